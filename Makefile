@@ -1,0 +1,35 @@
+# The two commands: `make run` starts the calculator, `make test` runs the whole suite (a normal
+# build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer).
+JOBS ?= 2
+BUILD := build
+SANITIZE_BUILD := build-asan
+
+.PHONY: all deps build build-sanitize run test test-plain test-sanitize clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS)
+
+build-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DJUV_SANITIZE=ON
+	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
+
+run: build
+	@if [ -x $(BUILD)/src/app/juvcalc ]; then exec $(BUILD)/src/app/juvcalc; \
+	else echo "make run: the desktop program juvcalc is not built yet; only the test suite exists so far." >&2; exit 1; fi
+
+test: test-plain test-sanitize
+
+test-plain: build
+	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+
+test-sanitize: build-sanitize
+	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS) -LE no-sanitize
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

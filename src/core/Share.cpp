@@ -1,0 +1,316 @@
+#include "core/Share.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace juv {
+
+void MakeInteger(TData& data, std::int32_t value) {
+  data.Kind = KindInteger;
+  data.IntValue = value;
+}
+
+void MakeReal(TData& data, double value) {
+  data.Kind = KindReal;
+  data.RealValue = value;
+}
+
+void MakeString(TData& data, const SharedString& value) {
+  data.Kind = KindString;
+  data.StrValue = value;
+}
+
+void MakeArray(TData& data, TArrayRef* array) {
+  data.Kind = KindArray;
+  data.ArrayValue = array;
+}
+
+void FireNull(const TPointLink& link) {
+  if (!link.Code) return;
+  TData value;
+  link.Code(link.Object, value, link.Index);
+}
+
+void FireInteger(const TPointLink& link, std::int32_t value) {
+  if (!link.Code) return;
+  TData data;
+  MakeInteger(data, value);
+  link.Code(link.Object, data, link.Index);
+}
+
+void FireReal(const TPointLink& link, double value) {
+  if (!link.Code) return;
+  TData data;
+  MakeReal(data, value);
+  link.Code(link.Object, data, link.Index);
+}
+
+void FireString(const TPointLink& link, const SharedString& value) {
+  if (!link.Code) return;
+  TData data;
+  MakeString(data, value);
+  link.Code(link.Object, data, link.Index);
+}
+
+void PullRaw(const TPointLink& link, TData& result) {
+  if (link.Code)
+    link.Code(link.Object, result, link.Index);
+  else
+    result.Kind = KindNull;
+}
+
+namespace {
+// Reads a fresh null record from a linked source.
+TData ReadFresh(const TPointLink& link) {
+  TData value;
+  link.Code(link.Object, value, link.Index);
+  return value;
+}
+
+TData TakeIncoming(TData& incoming) {
+  TData taken = incoming;
+  incoming.Kind = KindNull;
+  return taken;
+}
+}  // namespace
+
+TData PullValue(TData& incoming, const TPointLink& link) {
+  if (link.Code) return ReadFresh(link);
+  return TakeIncoming(incoming);
+}
+
+TData PullValue(TData& incoming, const TPointLink& link, const TData& defaultValue) {
+  TData result = defaultValue;
+  if (link.Code) {
+    link.Code(link.Object, result, link.Index);
+    return result;
+  }
+  if (defaultValue.Kind == KindNull) return TakeIncoming(incoming);
+  return result;
+}
+
+SharedString PullText(TData& incoming, const TPointLink& link, const SharedString& defaultText) {
+  if (link.Code) {
+    TData value = ReadFresh(link);
+    return value.Kind == KindNull ? defaultText : AsText(value);
+  }
+  if (defaultText.empty() && incoming.Kind != KindNull) return AsText(TakeIncoming(incoming));
+  return defaultText;
+}
+
+std::int32_t PullInteger(TData& incoming, const TPointLink& link, std::int32_t defaultValue) {
+  if (link.Code) return AsInteger(ReadFresh(link));
+  if (defaultValue == 0 && incoming.Kind != KindNull) return AsInteger(TakeIncoming(incoming));
+  return defaultValue;
+}
+
+double PullReal(TData& incoming, const TPointLink& link, double defaultValue) {
+  if (link.Code) return AsReal(ReadFresh(link));
+  if (defaultValue == 0.0) return AsReal(TakeIncoming(incoming));
+  return defaultValue;
+}
+
+TArrayRef* PullArray(const TPointLink& link) {
+  if (!link.Code) return nullptr;
+  TData value = ReadFresh(link);
+  return value.Kind == KindArray ? value.ArrayValue : nullptr;
+}
+
+SharedString AsText(const TData& value) {
+  switch (value.Kind) {
+    case KindInteger:
+      return FormatInteger(value.IntValue);
+    case KindString:
+      return value.StrValue;
+    case KindReal:
+      return FormatReal(value.RealValue);
+    default:
+      return SharedString();
+  }
+}
+
+namespace {
+// A real rounded half-to-even into 32 bits: the 64-bit rounding keeps its low 32 bits, as an
+// integer register would. Reals the 64-bit step cannot hold get a defined answer instead:
+// NaN gives 0, and anything at or beyond ±2^63 gives the 32-bit limit of its sign.
+std::int32_t RealToInteger(double x) {
+  if (std::isnan(x)) return 0;
+  constexpr double kTwo63 = 9223372036854775808.0;
+  if (x >= kTwo63) return std::numeric_limits<std::int32_t>::max();
+  if (x < -kTwo63) return std::numeric_limits<std::int32_t>::min();
+  const auto wide = static_cast<std::int64_t>(std::nearbyint(x));
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+}
+}  // namespace
+
+std::int32_t AsInteger(const TData& value) {
+  switch (value.Kind) {
+    case KindInteger:
+      return value.IntValue;
+    case KindString:
+      return ParseInteger(value.StrValue.view());
+    case KindReal:
+      return RealToInteger(value.RealValue);
+    default:
+      return 0;
+  }
+}
+
+double AsReal(const TData& value) {
+  switch (value.Kind) {
+    case KindInteger:
+      return value.IntValue;
+    case KindString:
+      return ParseReal(value.StrValue.view());
+    case KindReal:
+      return value.RealValue;
+    default:
+      return 0.0;
+  }
+}
+
+std::int32_t AsIndex(const TData& value) {
+  switch (value.Kind) {
+    case KindInteger:
+      return value.IntValue;
+    case KindString: {
+      const std::int32_t n = ParseInteger(value.StrValue.view());
+      return (n == 0 && value.StrValue.view() != "0") ? -1 : n;
+    }
+    case KindReal:
+      return RealToInteger(value.RealValue);
+    default:
+      return -1;
+  }
+}
+
+std::string FormatInteger(std::int32_t value) { return std::to_string(value); }
+
+// Digits beyond the 32-bit range saturate at the limit of the sign instead of wrapping, so a
+// long number text can never come back as a small, plausible one.
+std::int32_t ParseInteger(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  constexpr std::int64_t kBeyond = std::int64_t{1} << 31;  // one past INT32_MAX
+  std::int64_t magnitude = 0;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    magnitude = magnitude * 10 + (text[pos] - '0');
+    if (magnitude > kBeyond) magnitude = kBeyond;
+  }
+  if (negative) return static_cast<std::int32_t>(-magnitude);
+  return magnitude >= kBeyond ? std::numeric_limits<std::int32_t>::max()
+                              : static_cast<std::int32_t>(magnitude);
+}
+
+// Infinities and NaN cannot come out of the digit algorithm, so they get words of their own.
+// NaN reads back as infinity (see ParseReal): every range check then stops it, whereas a NaN
+// would slip through, failing both "greater" and "less".
+namespace {
+constexpr std::string_view kInfinityText = "INF";
+constexpr std::string_view kNotANumberText = "NAN";
+}  // namespace
+
+std::string FormatReal(double value) {
+  if (std::isnan(value)) return std::string(kNotANumberText);
+  if (value == 0.0) return "0";
+  const bool negative = value < 0;
+  if (std::isinf(value)) return (negative ? "-" : "") + std::string(kInfinityText);
+
+  long double x = negative ? -static_cast<long double>(value) : static_cast<long double>(value);
+  int n = 15;
+  while (x < 5e12L) {
+    x *= 10;
+    --n;
+  }
+  if (n == 15) {
+    while (x >= 1e13L) {
+      x /= 10;
+      ++n;
+    }
+  }
+  long double d = std::nearbyint(x);
+  while (d < 1e14L) {
+    x *= 10;
+    --n;
+    d = std::nearbyint(x);
+  }
+
+  const std::string digits = std::to_string(static_cast<std::uint64_t>(d));
+  std::string text;
+  if (n >= 15) {
+    text = digits + std::string(static_cast<std::size_t>(n - 15), '0');
+  } else {
+    if (n > 0)
+      text = digits.substr(0, static_cast<std::size_t>(n)) + "." +
+             digits.substr(static_cast<std::size_t>(n));
+    else
+      text = "0." + std::string(static_cast<std::size_t>(-n), '0') + digits;
+    while (text.size() > 1 && text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+  }
+  return negative ? "-" + text : text;
+}
+
+namespace {
+// 10^|e| by repeated squaring in extended precision.
+long double PowerOfTen(std::int32_t exponent) {
+  std::uint32_t m = exponent < 0 ? 0u - static_cast<std::uint32_t>(exponent)
+                                 : static_cast<std::uint32_t>(exponent);
+  long double power = 1.0L;
+  long double base = 10.0L;
+  while (m != 0) {
+    if (m & 1u) power *= base;
+    m >>= 1;
+    if (m != 0) base *= base;
+  }
+  return power;
+}
+}  // namespace
+
+double ParseReal(std::string_view text) {
+  if (text.empty()) return 0.0;
+  std::size_t pos = 0;
+  const bool negative = text[0] == '-';
+  if (negative) pos = 1;
+
+  const std::string_view rest = text.substr(pos);
+  if (rest == kInfinityText || rest == kNotANumberText) {
+    const double inf = std::numeric_limits<double>::infinity();
+    return negative ? -inf : inf;
+  }
+
+  double value = 0.0;
+  double scale = 1.0;
+  bool fraction = false;
+  for (; pos < text.size(); ++pos) {
+    const char c = text[pos];
+    if (c >= '0' && c <= '9') {
+      const int digit = c - '0';
+      if (!fraction) {
+        value = value * 10 + digit;
+      } else {
+        scale = scale * 0.1;
+        value = value + digit * scale;
+      }
+    } else if (c == '.') {
+      if (fraction) break;
+      fraction = true;
+    } else if (c == 'E' || c == 'e') {
+      const std::int32_t exponent = ParseInteger(text.substr(pos + 1));
+      // Zero stays zero: an overflowing power must not turn it into NaN.
+      if (value != 0.0) {
+        const long double power = PowerOfTen(exponent);
+        value = static_cast<double>(exponent < 0 ? value / power : value * power);
+      }
+      break;
+    }
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace juv

@@ -1,0 +1,379 @@
+#include "core/Share.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace juv {
+namespace {
+
+// A receiver that records what it was handed and can consume or fill the record.
+struct Probe {
+  std::vector<std::uint16_t> indexes;
+  TData seen;
+  TData fill;  // what a data output leaves in the caller's record
+  bool consume = false;
+
+  void In(TData& d, std::uint16_t i) {
+    indexes.push_back(i);
+    seen = d;
+    if (consume) d.Kind = KindNull;
+  }
+  void Val(TData& d, std::uint16_t i) {
+    indexes.push_back(i);
+    seen = d;  // the record as pre-filled by the caller
+    d = fill;
+  }
+};
+
+TData Int(std::int32_t n) {
+  TData d;
+  MakeInteger(d, n);
+  return d;
+}
+TData Real(double x) {
+  TData d;
+  MakeReal(d, x);
+  return d;
+}
+TData Str(const char* s) {
+  TData d;
+  MakeString(d, s);
+  return d;
+}
+
+TEST(Value, FreshRecordIsAllZeroAndMakingKeepsOtherFields) {
+  TData d;
+  EXPECT_EQ(d.Kind, KindNull);
+  EXPECT_EQ(d.IntValue, 0);
+  EXPECT_TRUE(d.StrValue.empty());
+  EXPECT_EQ(d.RealValue, 0.0);
+
+  MakeString(d, "abc");
+  MakeInteger(d, 5);
+  EXPECT_EQ(d.Kind, KindInteger);
+  EXPECT_EQ(d.StrValue, "abc");  // making an integer does not clear the string
+}
+
+TEST(Value, CopySharesTheStringBuffer) {
+  TData a = Str("shared");
+  TData b = a;
+  EXPECT_TRUE(b.StrValue.sharesBufferWith(a.StrValue));
+  a.StrValue = "other";
+  EXPECT_EQ(b.StrValue, "shared");
+}
+
+TEST(Link, EmptyLinkFiresNothing) {
+  TPointLink empty;
+  EXPECT_FALSE(empty.IsSet());
+  TData d = Int(3);
+  FireValue(empty, d);
+  FireNull(empty);
+  FireInteger(empty, 1);
+  FireReal(empty, 1.0);
+  FireString(empty, "x");
+  EXPECT_EQ(d.Kind, KindInteger);
+}
+
+TEST(Link, FireHandsTheIndexAndTheCallersOwnRecord) {
+  Probe p;
+  p.consume = true;
+  const TPointLink link = MakeLink<&Probe::In>(7, &p);
+  TData d = Int(42);
+  FireValue(link, d);
+  EXPECT_EQ(p.indexes, std::vector<std::uint16_t>{7});
+  EXPECT_EQ(p.seen.IntValue, 42);
+  EXPECT_EQ(d.Kind, KindNull);  // the receiver's consumption is visible to the caller
+
+  FireString(link, "s");
+  EXPECT_EQ(p.seen.Kind, KindString);
+  EXPECT_EQ(p.seen.StrValue, "s");
+  FireReal(link, 2.5);
+  EXPECT_EQ(p.seen.Kind, KindReal);
+  FireNull(link);
+  EXPECT_EQ(p.seen.Kind, KindNull);
+}
+
+TEST(Link, LinksCompareAsObjectThunkAndIndex) {
+  Probe a, b;
+  EXPECT_EQ(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::In>(1, &a));
+  EXPECT_NE(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::In>(1, &b));
+  EXPECT_NE(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::Val>(1, &a));
+  EXPECT_NE(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::In>(2, &a));
+}
+
+TEST(Pull, RawOnEmptyLinkMarksNull) {
+  TData r = Int(5);
+  PullRaw(TPointLink{}, r);
+  EXPECT_EQ(r.Kind, KindNull);
+  EXPECT_EQ(r.IntValue, 5);
+}
+
+TEST(Pull, TextConsumesTheIncomingValueOnce) {
+  TData incoming = Int(5);
+  EXPECT_EQ(PullText(incoming, TPointLink{}), "5");
+  EXPECT_EQ(incoming.Kind, KindNull);
+  EXPECT_EQ(PullText(incoming, TPointLink{}, "dflt"), "dflt");
+}
+
+TEST(Pull, TextWithDefaultLeavesIncomingUntouched) {
+  TData incoming = Int(5);
+  EXPECT_EQ(PullText(incoming, TPointLink{}, "d"), "d");
+  EXPECT_EQ(incoming.Kind, KindInteger);
+}
+
+TEST(Pull, LinkedSourceLeavingNullGivesTextDefaultButIntegerZero) {
+  Probe source;  // fill is null
+  const TPointLink link = MakeLink<&Probe::Val>(0, &source);
+  TData incoming = Int(9);
+  EXPECT_EQ(PullText(incoming, link, "d"), "d");
+  EXPECT_EQ(PullInteger(incoming, link, 77), 0);
+  EXPECT_EQ(PullReal(incoming, link, 7.5), 0.0);
+  EXPECT_EQ(incoming.Kind, KindInteger);  // a linked input never consumes
+}
+
+TEST(Pull, LinkedSourceIsConverted) {
+  Probe source;
+  source.fill = Str("12.5");
+  const TPointLink link = MakeLink<&Probe::Val>(3, &source);
+  TData incoming;
+  EXPECT_EQ(PullText(incoming, link), "12.5");
+  EXPECT_EQ(PullInteger(incoming, link), 12);
+  EXPECT_EQ(PullReal(incoming, link), 12.5);
+  EXPECT_EQ(source.indexes.back(), 3);
+}
+
+TEST(Pull, ValueRules) {
+  TData incoming = Int(4);
+  TData got = PullValue(incoming, TPointLink{});
+  EXPECT_EQ(got.Kind, KindInteger);
+  EXPECT_EQ(got.IntValue, 4);
+  EXPECT_EQ(incoming.Kind, KindNull);
+
+  incoming = Int(4);
+  got = PullValue(incoming, TPointLink{}, Str("d"));
+  EXPECT_EQ(got.StrValue, "d");
+  EXPECT_EQ(incoming.Kind, KindInteger);
+
+  got = PullValue(incoming, TPointLink{}, TData{});  // a null default takes the event value
+  EXPECT_EQ(got.IntValue, 4);
+  EXPECT_EQ(incoming.Kind, KindNull);
+
+  // A linked source sees the default as the pre-filled record.
+  Probe source;
+  source.fill = Int(8);
+  incoming = Int(4);
+  got = PullValue(incoming, MakeLink<&Probe::Val>(0, &source), Str("pre"));
+  EXPECT_EQ(source.seen.StrValue, "pre");
+  EXPECT_EQ(got.IntValue, 8);
+  EXPECT_EQ(incoming.Kind, KindInteger);
+}
+
+TEST(Pull, IntegerAndRealDefaults) {
+  TData incoming = Str("7");
+  EXPECT_EQ(PullInteger(incoming, TPointLink{}, 3), 3);
+  EXPECT_EQ(incoming.Kind, KindString);
+  EXPECT_EQ(PullInteger(incoming, TPointLink{}), 7);
+  EXPECT_EQ(incoming.Kind, KindNull);
+  EXPECT_EQ(PullInteger(incoming, TPointLink{}), 0);
+
+  incoming = Int(2);
+  EXPECT_EQ(PullReal(incoming, TPointLink{}, 1.5), 1.5);
+  EXPECT_EQ(PullReal(incoming, TPointLink{}), 2.0);
+  EXPECT_EQ(incoming.Kind, KindNull);
+  EXPECT_EQ(PullReal(incoming, TPointLink{}), 0.0);
+}
+
+struct FakeArray final : TArrayRef {
+  void SetItem(const TData&, const TData&) override {}
+  bool GetItem(const TData&, TData&) override { return false; }
+  std::int32_t ItemCount() override { return 0; }
+  void AddItem(const TData&) override {}
+};
+
+TEST(Pull, ArrayOnlyFromAnArrayValue) {
+  FakeArray array;
+  Probe source;
+  MakeArray(source.fill, &array);
+  EXPECT_EQ(PullArray(MakeLink<&Probe::Val>(0, &source)), &array);
+  source.fill = Int(1);
+  EXPECT_EQ(PullArray(MakeLink<&Probe::Val>(0, &source)), nullptr);
+  EXPECT_EQ(PullArray(TPointLink{}), nullptr);
+}
+
+TEST(Convert, TextOfEachKind) {
+  FakeArray array;
+  TData arr;
+  MakeArray(arr, &array);
+  EXPECT_EQ(AsText(TData{}), "");
+  EXPECT_EQ(AsText(arr), "");
+  EXPECT_EQ(AsText(Int(-12)), "-12");
+  EXPECT_EQ(AsText(Int(std::numeric_limits<std::int32_t>::min())), "-2147483648");
+  EXPECT_EQ(AsText(Real(2.5)), "2.5");
+  EXPECT_EQ(AsText(Str("x y")), "x y");
+}
+
+TEST(Convert, IntegerAndIndexTable) {
+  struct Row {
+    TData value;
+    std::int32_t asInteger;
+    std::int32_t asIndex;
+  };
+  const Row rows[] = {
+      {Str("0"), 0, 0},
+      {Str("abc"), 0, -1},
+      {Str("7x"), 7, 7},
+      {Str("-12x"), -12, -12},
+      {Str(""), 0, -1},
+      {Str("00"), 0, -1},
+      {Real(2.5), 2, 2},
+      {Real(3.5), 4, 4},
+      {Real(-2.5), -2, -2},
+      {Real(-0.5), 0, 0},
+      {Real(4294967301.0), 5, 5},  // the 64-bit rounding keeps its low 32 bits
+      {TData{}, 0, -1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(AsText(row.value).view()));
+    EXPECT_EQ(AsInteger(row.value), row.asInteger);
+    EXPECT_EQ(AsIndex(row.value), row.asIndex);
+  }
+}
+
+TEST(Convert, RealsBeyondSixtyFourBitsAreDefined) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::int32_t max = std::numeric_limits<std::int32_t>::max();
+  const std::int32_t min = std::numeric_limits<std::int32_t>::min();
+  EXPECT_EQ(AsInteger(Real(std::nan(""))), 0);
+  EXPECT_EQ(AsIndex(Real(std::nan(""))), 0);
+  EXPECT_EQ(AsInteger(Real(inf)), max);
+  EXPECT_EQ(AsInteger(Real(-inf)), min);
+  EXPECT_EQ(AsInteger(Real(1e19)), max);
+  EXPECT_EQ(AsIndex(Real(-1e300)), min);
+}
+
+TEST(Convert, RealOfEachKind) {
+  EXPECT_EQ(AsReal(Int(-3)), -3.0);
+  EXPECT_EQ(AsReal(Str("1.5")), 1.5);
+  EXPECT_EQ(AsReal(TData{}), 0.0);
+}
+
+TEST(ParseIntegerTest, Table) {
+  const struct {
+    const char* text;
+    std::int32_t value;
+  } rows[] = {
+      {"", 0},
+      {"12", 12},
+      {"+12", 12},
+      {"-12", -12},
+      {" 12", 0},
+      {"12 ", 12},
+      {"--1", 0},
+      {"1-2", 1},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()},
+      // Beyond the range the value saturates instead of wrapping.
+      {"2147483648", 2147483647},
+      {"4294967301", 2147483647},
+      {"-2147483649", std::numeric_limits<std::int32_t>::min()},
+      {"99999999999999999999999999", 2147483647},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ParseInteger(row.text), row.value) << row.text;
+}
+
+TEST(ParseRealTest, Table) {
+  const struct {
+    const char* text;
+    double value;
+  } rows[] = {
+      {"", 0.0},
+      {"-.5", -0.5},
+      {"+5", 5.0},
+      {"5-", 5.0},
+      {"--5", -5.0},
+      {"1,5", 15.0},
+      {"1 000", 1000.0},
+      {"2.5e-3", 2.5 / 1000.0},
+      {"1.2.3", 1.2},
+      {"abc", 0.0},
+      {"1e", 1.0},
+      {"1E3", 1000.0},
+      {"0.1", 0.1},
+      {"0e99999", 0.0},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ParseReal(row.text), row.value) << row.text;
+}
+
+TEST(ParseRealTest, FractionUsesTheTenthScale) {
+  // Each fractional digit adds digit * 0.1^k, with the scale itself rounded at every step: the
+  // result differs from the correctly rounded value for some texts.
+  double value = 0.0, scale = 1.0;
+  for (char c : std::string("123456789")) {
+    scale *= 0.1;
+    value += (c - '0') * scale;
+  }
+  EXPECT_EQ(ParseReal("0.123456789"), value);
+}
+
+TEST(FormatRealTest, Table) {
+  const struct {
+    double value;
+    const char* text;
+  } rows[] = {
+      {0.0, "0"},
+      {-0.0, "0"},
+      {0.1, "0.1"},
+      {1.0 / 3.0, "0.333333333333333"},
+      {2.0 / 3.0, "0.666666666666667"},
+      {0.1 + 0.2, "0.3"},
+      {100.0, "100"},
+      {-2.5, "-2.5"},
+      {1e20, "100000000000000000000"},
+      {1e-20, "0.00000000000000000001"},
+      {1e-5, "0.00001"},
+      {1e15, "1000000000000000"},
+      {1e15 - 0.1, "1000000000000000"},
+      {123456789012345678.0, "123456789012346000"},
+      // Rounding at fourteen digits can carry into the fifteenth.
+      {999999999999999.0, "1000000000000000"},
+      {99999999999999.0, "99999999999999"},
+      {5e12, "5000000000000"},
+      {12345.678, "12345.678"},
+      {-0.000123, "-0.000123"},
+      {1.5, "1.5"},
+      {2.0000000000000004, "2"},
+  };
+  for (const auto& row : rows) EXPECT_EQ(FormatReal(row.value), row.text) << row.value;
+}
+
+TEST(FormatRealTest, ExtremesTerminate) {
+  EXPECT_EQ(FormatReal(std::numeric_limits<double>::max()).size(), 309u);
+  const std::string tiny = FormatReal(std::numeric_limits<double>::denorm_min());
+  EXPECT_EQ(tiny.substr(0, 2), "0.");
+  EXPECT_EQ(tiny.substr(tiny.size() - 15), "494065645841247");
+}
+
+TEST(FormatRealTest, NonFiniteTextsReadBackNonFinite) {
+  const double inf = std::numeric_limits<double>::infinity();
+  for (double x : {inf, -inf, std::nan(""), -std::nan("")}) {
+    const std::string text = FormatReal(x);
+    const double back = ParseReal(text);
+    EXPECT_FALSE(std::isfinite(back)) << text;
+    // A range check made of "greater than" and "less than" must stop every one of them.
+    EXPECT_TRUE(back > 1e15 || back < -1e15) << text;
+  }
+  EXPECT_EQ(ParseReal(FormatReal(-inf)), -inf);
+}
+
+TEST(FormatRealTest, RoundTripOfFifteenDigitValues) {
+  for (double x : {0.5, 3.25, 1234.5678, 98765432109876.5, 42.0}) {
+    EXPECT_EQ(ParseReal(FormatReal(x)), x) << x;
+  }
+}
+
+}  // namespace
+}  // namespace juv
