@@ -1,0 +1,18 @@
+// The root class of every network element.
+//
+// Ownership is written down once, here: whoever creates an element owns it (a container owns the
+// elements of its inner network, the entry routine the top-level ones) and deletes it through this
+// base. Links and references between elements never own.
+#pragma once
+
+namespace juv {
+
+class TObject {
+ public:
+  TObject() = default;
+  TObject(const TObject&) = delete;
+  TObject& operator=(const TObject&) = delete;
+  virtual ~TObject() = default;
+};
+
+}  // namespace juv
