@@ -4,7 +4,7 @@ JOBS ?= 2
 BUILD := build
 SANITIZE_BUILD := build-asan
 
-.PHONY: all deps build build-sanitize run test test-plain test-sanitize clean
+.PHONY: all deps build build-sanitize run test test-plain test-sanitize test-fuzz clean
 
 all: build
 
@@ -23,13 +23,17 @@ run: build
 	@if [ -x $(BUILD)/src/app/juvcalc ]; then exec $(BUILD)/src/app/juvcalc; \
 	else echo "make run: the desktop program juvcalc is not built yet; only the test suite exists so far." >&2; exit 1; fi
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-fuzz
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
 
 test-sanitize: build-sanitize
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS) -LE no-sanitize
+
+# Bounded fuzzing of the formula evaluator (its own clang build).
+test-fuzz: deps
+	@if [ -x fuzz/run.sh ]; then fuzz/run.sh; fi
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)
