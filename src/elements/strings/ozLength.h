@@ -1,0 +1,19 @@
+// Measures a string (ArgStr, else the event value as text) and fires its length in characters.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Object.h"
+#include "core/Share.h"
+
+namespace juv {
+
+class TOZLength : public TObject {
+ public:
+  TPointLink ArgStr;
+  TPointLink OutLength;
+
+  void InLength(TData& data, std::uint16_t index);
+};
+
+}  // namespace juv

@@ -1,0 +1,24 @@
+// Joins two strings: the first part from ArgStr1 / Str1, the second from ArgStr2 / Str2, and the
+// event value fills whichever of the two comes first with neither a link nor a property.
+#pragma once
+
+#include <cstdint>
+
+#include "core/Object.h"
+#include "core/Share.h"
+
+namespace juv {
+
+class TOZStrCat : public TObject {
+ public:
+  SharedString Str1;
+  SharedString Str2;
+
+  TPointLink ArgStr1;
+  TPointLink ArgStr2;
+  TPointLink OutStrCat;
+
+  void InStrCat(TData& data, std::uint16_t index);
+};
+
+}  // namespace juv
