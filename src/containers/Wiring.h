@@ -1,0 +1,89 @@
+// How a container is written: the base class that owns a container's elements, and the one-line
+// form of a link-table row.
+//
+// A container's constructor reads like its tables. Elements are created in declaration order
+// with Create; then, element by element, its settings are set, a standing element's container is
+// built and attached with Nest at that element's turn, and its outgoing links are stored, one
+// statement per table row:
+//
+//   Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(1), AddPoint);   // boundary OutEntry1 ->
+//   AddPoint InEntry1 Link<&TOZHub::InEvent>(AddPoint->OutExit(1), PointZerosHub);        //
+//   AddPoint OutExit1 -> PointZerosHub InEvent Link<&TOZGetData::ValData,
+//   2>(AddDoubleZero->ArgImport(1), PointZerosX); Link<&TOZEditMulti::ValImport,
+//   1>(PointZerosX->ArgData, Edit);      // PointZerosX ArgData -> boundary ValImport1
+//
+// A numbered point is always written with the number the table gives it: on the left through
+// its accessor (OutExit(1), ArgImport(2), OutEvent(3)), on the right as the second template
+// argument (InExit1 is <&TOZEditMulti::InExit, 1>). A point without a number takes no number.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "containers/ozEditMulti.h"
+#include "containers/ozMultiElement.h"
+#include "core/Object.h"
+#include "core/Share.h"
+
+namespace juv {
+
+// One row of a link table whose target is member `Number` (counting from 1) of a numbered family
+// of event inputs or data outputs; the link carries Number - 1.
+template <auto Method, std::uint16_t Number>
+void Link(TPointLink& from, detail::PointOwnerOf<Method>* to) {
+  static_assert(Number >= 1, "numbered points count from 1");
+  from = MakeLink<Method>(Number - 1, to);
+}
+
+// Builds container C for its standing element and attaches it: C's whole network, nested
+// containers included, is built during this call. The caller keeps the container.
+template <class C>
+std::unique_ptr<C> BuildContainer(TOZMultiElement* standing) {
+  auto container = std::make_unique<C>();
+  standing->Attach(container->Boundary);
+  return container;
+}
+
+// The base of the container classes. It owns the container's elements and destroys them in
+// declaration order, then the containers nested in it in the order they were built. It holds no
+// links and takes part in no event.
+class TContainer : public TObject {
+ public:
+  ~TContainer() override {
+    for (auto& element : elements_) element.reset();
+    for (auto& nested : nested_) nested.reset();
+  }
+
+ protected:
+  // The next element in declaration order.
+  template <class T, class... Args>
+  T* Create(Args&&... args) {
+    return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
+  }
+
+  // An element made before its place in the declaration order (a ChildPanel container's panel is
+  // made first but declared second).
+  template <class T>
+  T* Adopt(std::unique_ptr<T> element) {
+    T* raw = element.get();
+    elements_.push_back(std::move(element));
+    return raw;
+  }
+
+  // Builds and attaches the container that `standing` stands for, at the standing element's turn.
+  template <class C, class Standing>
+  C* Nest(Standing* standing) {
+    std::unique_ptr<C> container = BuildContainer<C>(standing);
+    C* raw = container.get();
+    nested_.push_back(std::move(container));
+    return raw;
+  }
+
+ private:
+  std::vector<std::unique_ptr<TObject>> elements_;
+  std::vector<std::unique_ptr<TObject>> nested_;
+};
+
+}  // namespace juv

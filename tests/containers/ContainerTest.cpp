@@ -1,0 +1,218 @@
+// A small two-level container written the way the calculator's containers are: a PointZeros-like
+// outer container whose standing elements each build an inner container at their turn.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "containers/Wiring.h"
+#include "elements/logic/ozHub.h"
+#include "elements/strings/ozStrCat.h"
+
+namespace juv {
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+void Log(std::string line) {
+  if (g_log) g_log->push_back(std::move(line));
+}
+
+// Inner: fires "<event value as text><X>" where X is its import. Its first operand takes the
+// event value, marking the caller's record used.
+//   EntryCount 1, ExitCount 1, ImportCount 1, ExportCount 1
+//   boundary OutEntry1   -> JoinCat InStrCat
+//   (boundary ArgExport1 stays unlinked)
+//   JoinCat OutStrCat    -> JoinHub InEvent
+//   JoinCat ArgStr2      -> boundary ValImport1
+//   JoinHub OutEvent1    -> boundary InExit1
+class TChildFor_Test_Join : public TContainer {
+ public:
+  TChildFor_Test_Join() {
+    Edit = Create<TOZEditMulti>();
+    JoinCat = Create<TOZStrCat>();
+    JoinHub = Create<TOZHub>();
+
+    Edit->ExitCount = 1;
+    Edit->SetEntryCount(1);
+    Edit->ImportCount = 1;
+    Edit->SetExportCount(1);
+    Link<&TOZStrCat::InStrCat>(Edit->OutEntry(1), JoinCat);
+
+    Link<&TOZHub::InEvent>(JoinCat->OutStrCat, JoinHub);
+    Link<&TOZEditMulti::ValImport, 1>(JoinCat->ArgStr2, Edit);
+
+    JoinHub->SetOutCount(1);
+    Link<&TOZEditMulti::InExit, 1>(JoinHub->OutEvent(1), Edit);
+
+    Boundary = Edit;
+    Log("Join built");
+  }
+
+  TOZEditMulti* Edit;
+  TOZStrCat* JoinCat;
+  TOZHub* JoinHub;
+  TOZEditMulti* Boundary;
+};
+
+// Outer:
+//   EntryCount 2, ExitCount 1, ImportCount 1, ExportCount 0
+//   boundary OutEntry1   -> JoinFirst InEntry1
+//   boundary OutEntry2   -> JoinSecond InEntry1
+//   JoinFirst OutExit1   -> OuterHub InEvent
+//   JoinFirst ArgImport1 -> boundary ValImport1
+//   OuterHub OutEvent1   -> boundary InExit1
+//   JoinSecond OutExit1  -> OuterHub InEvent
+//   JoinSecond ArgImport1-> boundary ValImport1
+class TChildFor_Test_Outer : public TContainer {
+ public:
+  TChildFor_Test_Outer() {
+    Edit = Create<TOZEditMulti>();
+    JoinFirst = Create<TOZMultiElement>();
+    OuterHub = Create<TOZHub>();
+    JoinSecond = Create<TOZMultiElement>();
+
+    Edit->ExitCount = 1;
+    Edit->SetEntryCount(2);
+    Edit->ImportCount = 1;
+    Edit->SetExportCount(0);
+    Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(1), JoinFirst);
+    Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(2), JoinSecond);
+
+    Nest<TChildFor_Test_Join>(JoinFirst);
+    Log("JoinFirst attached with " + std::to_string(JoinFirst->ExitSlots()) + " exit");
+    Link<&TOZHub::InEvent>(JoinFirst->OutExit(1), OuterHub);
+    Link<&TOZEditMulti::ValImport, 1>(JoinFirst->ArgImport(1), Edit);
+
+    Log("OuterHub set up");
+    OuterHub->SetOutCount(1);
+    Link<&TOZEditMulti::InExit, 1>(OuterHub->OutEvent(1), Edit);
+
+    Nest<TChildFor_Test_Join>(JoinSecond);
+    Link<&TOZHub::InEvent>(JoinSecond->OutExit(1), OuterHub);
+    Link<&TOZEditMulti::ValImport, 1>(JoinSecond->ArgImport(1), Edit);
+
+    Boundary = Edit;
+    Log("Outer built");
+  }
+
+  TOZEditMulti* Edit;
+  TOZMultiElement* JoinFirst;
+  TOZHub* OuterHub;
+  TOZMultiElement* JoinSecond;
+  TOZEditMulti* Boundary;
+};
+
+struct Recorder {
+  std::vector<std::string> got;
+  void In(TData& d, std::uint16_t) { got.push_back(AsText(d).str()); }
+};
+
+struct XSource {
+  TData value;
+  void Val(TData& d, std::uint16_t) { d = value; }
+};
+
+struct TwoLevels : ::testing::Test {
+  std::vector<std::string> log;
+  TOZMultiElement Outer;  // the standing element in the caller's network
+  std::unique_ptr<TChildFor_Test_Outer> container;
+  Recorder out;
+  XSource x;
+
+  void SetUp() override {
+    g_log = &log;
+    container = BuildContainer<TChildFor_Test_Outer>(&Outer);
+    Link<&Recorder::In>(Outer.OutExit(1), &out);
+    Link<&XSource::Val>(Outer.ArgImport(1), &x);
+    MakeString(x.value, "12");
+  }
+  void TearDown() override { g_log = nullptr; }
+};
+
+TEST_F(TwoLevels, NestedContainersAreBuiltAtTheirStandingElementsTurn) {
+  EXPECT_EQ(log, (std::vector<std::string>{"Join built", "JoinFirst attached with 1 exit",
+                                           "OuterHub set up", "Join built", "Outer built"}));
+  EXPECT_EQ(Outer.Boundary(), container->Boundary);
+  EXPECT_EQ(Outer.ExitSlots(), 1u);
+  EXPECT_EQ(Outer.ImportSlots(), 1u);
+}
+
+TEST_F(TwoLevels, EventsCrossBothLevelsAndTheUsedValueArrivesMarked) {
+  TData key;
+  MakeInteger(key, 7);
+  Outer.InEntry(key, 0);
+  EXPECT_EQ(out.got, std::vector<std::string>{"712"});
+  EXPECT_EQ(key.Kind, KindNull);  // taken two levels down, seen here
+
+  MakeString(key, "0");
+  MakeReal(x.value, 2.5);
+  Outer.InEntry(key, 1);
+  EXPECT_EQ(out.got.back(), "02.5");
+  EXPECT_EQ(key.Kind, KindNull);
+}
+
+TEST_F(TwoLevels, UnlinkedSlotsAreSilent) {
+  // The caller leaves the import unlinked: the inner operand reads null, i.e. empty text.
+  Outer.ArgImport(1) = TPointLink();
+  TData key;
+  MakeInteger(key, 7);
+  Outer.InEntry(key, 0);
+  EXPECT_EQ(out.got, std::vector<std::string>{"7"});
+
+  // The caller leaves the exit unlinked: the event runs and nothing arrives.
+  Outer.OutExit(1) = TPointLink();
+  MakeInteger(key, 8);
+  Outer.InEntry(key, 0);
+  EXPECT_EQ(out.got.size(), 1u);
+
+  // Nothing is exported, and this container has no exports at all.
+  TData r;
+  MakeInteger(r, 1);
+  container->JoinFirst->ValExport(r, 0);
+  EXPECT_EQ(r.Kind, KindNull);
+  MakeInteger(r, 1);
+  Outer.ValExport(r, 0);
+  EXPECT_EQ(r.Kind, KindNull);
+}
+
+// An element that logs its destruction.
+struct Marker : TObject {
+  explicit Marker(std::string n) : name(std::move(n)) {}
+  ~Marker() override { Log("~" + name); }
+  std::string name;
+};
+
+class TChildFor_Test_Leaf : public TContainer {
+ public:
+  TChildFor_Test_Leaf() {
+    Boundary = Create<TOZEditMulti>();
+    Create<Marker>("leaf");
+  }
+  TOZEditMulti* Boundary;
+};
+
+class TChildFor_Test_Owner : public TContainer {
+ public:
+  TChildFor_Test_Owner() {
+    auto early = std::make_unique<Marker>("second");  // made first, declared second
+    Boundary = Create<TOZEditMulti>();
+    Adopt(std::move(early));
+    Nest<TChildFor_Test_Leaf>(Create<TOZMultiElement>());
+    Create<Marker>("fourth");
+  }
+  TOZEditMulti* Boundary;
+};
+
+TEST(Container, DestroysElementsInDeclarationOrderThenNestedContainers) {
+  std::vector<std::string> log;
+  g_log = &log;
+  {
+    TOZMultiElement standing;
+    auto c = BuildContainer<TChildFor_Test_Owner>(&standing);
+  }
+  g_log = nullptr;
+  EXPECT_EQ(log, (std::vector<std::string>{"~second", "~fourth", "~leaf"}));
+}
+
+}  // namespace
+}  // namespace juv
