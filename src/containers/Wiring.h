@@ -4,13 +4,14 @@
 // A container's constructor reads like its tables. Elements are created in declaration order
 // with Create; then, element by element, its settings are set, a standing element's container is
 // built and attached with Nest at that element's turn, and its outgoing links are stored, one
-// statement per table row:
-//
-//   Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(1), AddPoint);   // boundary OutEntry1 ->
-//   AddPoint InEntry1 Link<&TOZHub::InEvent>(AddPoint->OutExit(1), PointZerosHub);        //
-//   AddPoint OutExit1 -> PointZerosHub InEvent Link<&TOZGetData::ValData,
-//   2>(AddDoubleZero->ArgImport(1), PointZerosX); Link<&TOZEditMulti::ValImport,
-//   1>(PointZerosX->ArgData, Edit);      // PointZerosX ArgData -> boundary ValImport1
+// statement per table row. For the rows
+//   boundary OutEntry1 -> AddPoint InEntry1; AddPoint OutExit1 -> PointZerosHub InEvent;
+//   AddDoubleZero ArgImport1 -> PointZerosX ValData2; PointZerosX ArgData -> boundary ValImport1
+// that is:
+//   Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(1), AddPoint);
+//   Link<&TOZHub::InEvent>(AddPoint->OutExit(1), PointZerosHub);
+//   Link<&TOZGetData::ValData, 2>(AddDoubleZero->ArgImport(1), PointZerosX);
+//   Link<&TOZEditMulti::ValImport, 1>(PointZerosX->ArgData, Edit);
 //
 // A numbered point is always written with the number the table gives it: on the left through
 // its accessor (OutExit(1), ArgImport(2), OutEvent(3)), on the right as the second template
