@@ -1,0 +1,78 @@
+#include "calculator/blocks/ozMultiElement_20333.h"
+
+namespace juv {
+
+namespace {
+// The largest magnitude the display shows.
+constexpr double kDisplayLimit = 1e15;
+
+TData RealValue(double x) {
+  TData value;
+  MakeReal(value, x);
+  return value;
+}
+}  // namespace
+
+TChildFor_ozMultiElement_20333::TChildFor_ozMultiElement_20333() {
+  Edit = Create<TOZEditMulti>();
+  RangeRealCopy = Create<TOZMemory>();
+  RangeInput = Create<TOZMemory>();
+  RangeToReal = Create<TOZConvertor>();
+  RangeOverHub = Create<TOZHub>();
+  RangeHighTest = Create<TOZIf_else>();
+  RangePass = Create<TOZDoData>();
+  RangeReal = Create<TOZMemory>();
+  RangeLowTest = Create<TOZIf_else>();
+  RangeInputReader = Create<TOZGetData>();
+  RangeOkHub = Create<TOZHub>();
+
+  Edit->ExitCount = 3;
+  Edit->SetEntryCount(1);
+  Edit->ImportCount = 0;
+  Edit->SetExportCount(0);
+  Link<&TOZMemory::InValue>(Edit->OutEntry(1), RangeInput);
+
+  RangeRealCopy->SetDefault(RealValue(0.0));
+  Link<&TOZIf_else::InCompare>(RangeRealCopy->OutData, RangeHighTest);
+
+  TData zeroText;
+  MakeString(zeroText, "0");
+  RangeInput->SetDefault(zeroText);
+  Link<&TOZConvertor::InConvert>(RangeInput->OutData, RangeToReal);
+
+  RangeToReal->Mode = TOZConvertor::StrToReal;
+  Link<&TOZMemory::InValue>(RangeToReal->OutResult, RangeReal);
+  Link<&TOZGetData::ValData, 1>(RangeToReal->ArgData, RangeInputReader);
+
+  RangeOverHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 1>(RangeOverHub->OutEvent(1), Edit);
+
+  RangeHighTest->Type = CompareGreater;
+  RangeHighTest->Op2 = RealValue(kDisplayLimit);
+  Link<&TOZHub::InEvent>(RangeHighTest->OutTrue, RangeOverHub);
+  Link<&TOZIf_else::InCompare>(RangeHighTest->OutFalse, RangeLowTest);
+  Link<&TOZMemory::ValValue>(RangeHighTest->ArgOp1, RangeReal);
+
+  // Sends X as it was stored, not its real reading.
+  Link<&TOZHub::InEvent>(RangePass->OutData, RangeOkHub);
+  Link<&TOZGetData::ValData, 2>(RangePass->ArgData, RangeInputReader);
+
+  RangeReal->SetDefault(RealValue(0.0));
+  Link<&TOZMemory::InValue>(RangeReal->OutData, RangeRealCopy);
+
+  RangeLowTest->Type = CompareLess;
+  RangeLowTest->Op2 = RealValue(-kDisplayLimit);
+  Link<&TOZHub::InEvent>(RangeLowTest->OutTrue, RangeOverHub);
+  Link<&TOZDoData::InDoData>(RangeLowTest->OutFalse, RangePass);
+  Link<&TOZMemory::ValValue>(RangeLowTest->ArgOp1, RangeRealCopy);
+
+  Link<&TOZMemory::ValValue>(RangeInputReader->ArgData, RangeInput);
+
+  RangeOkHub->SetOutCount(2);
+  Link<&TOZEditMulti::InExit, 2>(RangeOkHub->OutEvent(1), Edit);
+  Link<&TOZEditMulti::InExit, 3>(RangeOkHub->OutEvent(2), Edit);
+
+  Boundary = Edit;
+}
+
+}  // namespace juv

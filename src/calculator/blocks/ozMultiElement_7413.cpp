@@ -1,0 +1,61 @@
+#include "calculator/blocks/ozMultiElement_7413.h"
+
+namespace juv {
+
+TChildFor_ozMultiElement_7413::TChildFor_ozMultiElement_7413() {
+  Edit = Create<TOZEditMulti>();
+  PointZeroTest = Create<TOZIf_else>();
+  PointX = Create<TOZGetData>();
+  PointHub = Create<TOZHub>();
+  PointFoundTest = Create<TOZIf_else>();
+  PointZeroText = Create<TOZDoData>();
+  PointKeep = Create<TOZDoData>();
+  PointSearch = Create<TOZPosition>();
+  PointAppend = Create<TOZStrCat>();
+
+  Edit->ExitCount = 1;
+  Edit->SetEntryCount(1);
+  Edit->ImportCount = 1;
+  Edit->SetExportCount(0);
+  Link<&TOZPosition::InSearch>(Edit->OutEntry(1), PointSearch);
+
+  PointZeroTest->Type = CompareEqual;
+  MakeString(PointZeroTest->Op2, "0");
+  Link<&TOZDoData::InDoData>(PointZeroTest->OutTrue, PointZeroText);
+  Link<&TOZStrCat::InStrCat>(PointZeroTest->OutFalse, PointAppend);
+  Link<&TOZGetData::ValData, 2>(PointZeroTest->ArgOp1, PointX);
+
+  Link<&TOZEditMulti::ValImport, 1>(PointX->ArgData, Edit);
+
+  PointHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 1>(PointHub->OutEvent(1), Edit);
+
+  // Position 0 means "no point in X yet".
+  PointFoundTest->Type = CompareEqual;
+  MakeInteger(PointFoundTest->Op2, 0);
+  Link<&TOZIf_else::InCompare>(PointFoundTest->OutTrue, PointZeroTest);
+  Link<&TOZDoData::InDoData>(PointFoundTest->OutFalse, PointKeep);
+  Link<&TOZPosition::ValPosition>(PointFoundTest->ArgOp1, PointSearch);
+
+  MakeString(PointZeroText->Data, "0.");
+  Link<&TOZHub::InEvent>(PointZeroText->OutData, PointHub);
+
+  Link<&TOZHub::InEvent>(PointKeep->OutData, PointHub);
+  Link<&TOZGetData::ValData, 4>(PointKeep->ArgData, PointX);
+
+  // Every search starts from the first character, and a miss is reported as 0.
+  PointSearch->SubStr = ".";
+  PointSearch->StartPos = 1;
+  PointSearch->SkipNotFound = 0;
+  PointSearch->ResetPos = 1;
+  Link<&TOZIf_else::InCompare>(PointSearch->OutSearch, PointFoundTest);
+  Link<&TOZGetData::ValData, 1>(PointSearch->ArgStr, PointX);
+
+  PointAppend->Str2 = ".";
+  Link<&TOZHub::InEvent>(PointAppend->OutStrCat, PointHub);
+  Link<&TOZGetData::ValData, 3>(PointAppend->ArgStr1, PointX);
+
+  Boundary = Edit;
+}
+
+}  // namespace juv

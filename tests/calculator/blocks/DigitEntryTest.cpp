@@ -1,0 +1,168 @@
+// DigitEntry and EntryModeFlag, driven through their standing elements: a digit goes in, the new
+// X comes out; the entry mode follows the four kinds of key.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "calculator/blocks/ozMultiElement_231.h"
+#include "calculator/blocks/ozMultiElement_67284.h"
+#include "elements/logic/Probes.h"
+#include "elements/logic/ozHub.h"
+#include "elements/logic/ozMemory.h"
+
+namespace juv {
+namespace {
+
+using namespace juv::testing;
+
+// X and the entry mode as the parent network offers them; the reads are journalled apart from
+// the exits.
+struct DigitEntryBlock : ::testing::Test {
+  TOZMultiElement DigitEntry;
+  std::unique_ptr<TChildFor_ozMultiElement_67284> container =
+      BuildContainer<TChildFor_ozMultiElement_67284>(&DigitEntry);
+  Journal exits, reads;
+  Receiver newX{exits, "X"};
+  Source x{reads, "x"}, mode{reads, "mode", Int(1)};
+
+  void SetUp() override {
+    DigitEntry.OutExit(1) = newX.Link();
+    DigitEntry.ArgImport(1) = x.Link();
+    DigitEntry.ArgImport(2) = mode.Link();
+  }
+  void Digit(std::int32_t d) {
+    TData digit = Int(d);
+    DigitEntry.InEntry(digit, 0);
+  }
+};
+
+TEST_F(DigitEntryBlock, StartsANumberOrAppendsTheDigit) {
+  struct Case {
+    std::int32_t mode;
+    TData x;
+    std::int32_t digit;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {1, Str("0"), 7, "i:7"},      // right after start-up
+      {1, Str("12"), 7, "s:127"},   // appended as text
+      {1, Str("0."), 5, "s:0.5"},   // "0." is not zero text
+      {1, Int(0), 3, "i:3"},        // X as "C" leaves it
+      {1, Real(0.0), 4, "i:4"},     // a zero result
+      {1, Real(2.5), 1, "s:2.51"},  // a real result is appended to as its text
+      {1, Str("00"), 9, "s:009"},   // only exactly "0" is zero text
+      {0, Str("45"), 3, "i:3"},     // new number: X does not matter
+      {0, Str("0"), 0, "i:0"},     {1, Str("-8"), 2, "s:-82"},
+  };
+  for (const Case& c : cases) {
+    exits.clear();
+    mode.value = Int(c.mode);
+    x.value = c.x;
+    Digit(c.digit);
+    EXPECT_EQ(exits, Journal{std::string("X ") + c.expected})
+        << "mode " << c.mode << ", X " << Show(c.x) << ", digit " << c.digit;
+  }
+}
+
+TEST_F(DigitEntryBlock, ReadsTheModeFirstAndXOnlyWhenAppending) {
+  mode.value = Int(0);
+  x.value = Str("45");
+  Digit(3);
+  EXPECT_EQ(reads, Journal{"mode read null"});
+
+  reads.clear();
+  mode.value = Int(1);
+  Digit(3);
+  // The zero test reads X, then the join reads it again for its text.
+  EXPECT_EQ(reads, (Journal{"mode read null", "x read null", "x read null"}));
+}
+
+struct EntryModeFlagBlock : ::testing::Test {
+  TOZMultiElement EntryModeFlag;
+  std::unique_ptr<TChildFor_ozMultiElement_231> container =
+      BuildContainer<TChildFor_ozMultiElement_231>(&EntryModeFlag);
+  Journal exits;
+  Receiver newMode{exits, "mode"};
+
+  void SetUp() override { EntryModeFlag.OutExit(1) = newMode.Link(); }
+  std::string Mode() {
+    TData mode = Str("stale");
+    EntryModeFlag.ValExport(mode, 0);
+    return Show(mode);
+  }
+  void Enter(std::uint16_t k, TData value) { EntryModeFlag.InEntry(value, k - 1); }
+};
+
+TEST_F(EntryModeFlagBlock, StartsInAppendModeAndFollowsEveryEntry) {
+  EXPECT_EQ(Mode(), "i:1");
+
+  // entry, the value it is sent (never looked at), the mode it leaves
+  struct Step {
+    std::uint16_t entry;
+    TData value;
+    const char* mode;
+  };
+  const Step steps[] = {
+      {1, Int(0), "i:0"},      // operator key
+      {4, Int(7), "i:1"},      // digit
+      {2, Real(10.0), "i:0"},  // result
+      {2, Str("x"), "i:0"},    // unchanged, still reported
+      {3, Null(), "i:1"},      // "C"
+      {4, Int(5), "i:1"},      // unchanged, still reported
+  };
+  for (const Step& s : steps) {
+    exits.clear();
+    Enter(s.entry, s.value);
+    EXPECT_EQ(exits, Journal{std::string("mode ") + s.mode}) << "entry " << s.entry;
+    EXPECT_EQ(Mode(), s.mode) << "entry " << s.entry;
+  }
+}
+
+// The two blocks wired as the main network wires them: every digit goes to DigitEntry first
+// (which sees the mode as it was) and then to EntryModeFlag's entry 4; the new X is stored.
+TEST(DigitEntryWithModeFlag, AnOperatorKeyMakesTheNextDigitStartANewNumber) {
+  TOZMultiElement DigitEntry, EntryModeFlag;
+  auto digitEntry = BuildContainer<TChildFor_ozMultiElement_67284>(&DigitEntry);
+  auto modeFlag = BuildContainer<TChildFor_ozMultiElement_231>(&EntryModeFlag);
+  TOZHub DigitHub;
+  TOZMemory XValue;
+  XValue.SetDefault(Str("0"));
+  DigitHub.SetOutCount(2);
+  Link<&TOZMultiElement::InEntry, 1>(DigitHub.OutEvent(1), &DigitEntry);
+  Link<&TOZMultiElement::InEntry, 4>(DigitHub.OutEvent(2), &EntryModeFlag);
+  Link<&TOZMemory::ValValue>(DigitEntry.ArgImport(1), &XValue);
+  Link<&TOZMultiElement::ValExport, 1>(DigitEntry.ArgImport(2), &EntryModeFlag);
+  Link<&TOZMemory::InValue>(DigitEntry.OutExit(1), &XValue);
+
+  auto press = [&](std::int32_t d) {
+    TData digit = Int(d);
+    DigitHub.InEvent(digit, 0);
+  };
+  auto x = [&] {
+    TData value;
+    XValue.ValValue(value, 0);
+    return Show(value);
+  };
+
+  press(1);
+  press(2);
+  EXPECT_EQ(x(), "s:12");
+  TData key;
+  EntryModeFlag.InEntry(key, 0);  // an operator key
+  press(3);
+  EXPECT_EQ(x(), "i:3");
+  press(4);
+  EXPECT_EQ(x(), "s:34");
+  EntryModeFlag.InEntry(key, 1);  // a result
+  XValue.SetDefault(Real(7.5));
+  press(0);
+  press(0);
+  EXPECT_EQ(x(), "i:0");  // a new number, and a zero X takes the next digit as it is
+  press(6);
+  EXPECT_EQ(x(), "i:6");
+}
+
+}  // namespace
+}  // namespace juv

@@ -1,0 +1,125 @@
+// PointZeros (the keys ",", "00", "000", each through its nested container) and Backspace,
+// driven through their standing elements with X offered on the import.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calculator/blocks/ozMultiElement_86690.h"
+#include "calculator/blocks/ozMultiElement_99846.h"
+#include "elements/logic/Probes.h"
+
+namespace juv {
+namespace {
+
+using namespace juv::testing;
+
+enum Key : std::uint16_t { Point = 1, DoubleZero = 2, TripleZero = 3 };
+
+struct PointZerosBlock : ::testing::Test {
+  TOZMultiElement PointZeros;
+  std::unique_ptr<TChildFor_ozMultiElement_99846> container =
+      BuildContainer<TChildFor_ozMultiElement_99846>(&PointZeros);
+  Journal exits, reads;
+  Receiver newX{exits, "X"};
+  Source x{reads, "x"};
+
+  void SetUp() override {
+    PointZeros.OutExit(1) = newX.Link();
+    PointZeros.ArgImport(1) = x.Link();
+  }
+  Journal Press(Key key, TData xValue) {
+    exits.clear();
+    x.value = xValue;
+    TData click;  // a key's click carries no value
+    PointZeros.InEntry(click, key - 1);
+    return exits;
+  }
+};
+
+TEST_F(PointZerosBlock, EachKeyEditsX) {
+  struct Case {
+    Key key;
+    TData x;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {Point, Str("0"), "X s:0."},
+      {Point, Int(0), "X s:0."},
+      {Point, Real(0.0), "X s:0."},
+      {Point, Str("12"), "X s:12."},
+      {Point, Int(7), "X s:7."},
+      {Point, Str("-3"), "X s:-3."},
+      {Point, Str("12.5"), "X s:12.5"},  // already has a point: X as it is ...
+      {Point, Real(12.5), "X r:12.5"},   // ... kind included
+      {Point, Str("0."), "X s:0."},
+      {DoubleZero, Str("0"), "X i:0"},
+      {DoubleZero, Int(0), "X i:0"},
+      {DoubleZero, Str("15"), "X s:1500"},
+      {DoubleZero, Str("2."), "X s:2.00"},
+      {DoubleZero, Real(2.5), "X s:2.500"},
+      {TripleZero, Str("0"), "X i:0"},
+      {TripleZero, Str("2."), "X s:2.000"},
+      {TripleZero, Str("15"), "X s:15000"},
+      {TripleZero, Str("0.0"), "X s:0.0000"},  // only exactly "0" counts as zero text
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(Press(c.key, c.x), Journal{c.expected}) << "key " << c.key << ", X " << Show(c.x);
+}
+
+TEST_F(PointZerosBlock, EverySearchForThePointStartsAtTheFirstCharacter) {
+  // The first search finds the point at position 4; a search continuing from there would miss
+  // the point of "1.5" and append a second one.
+  EXPECT_EQ(Press(Point, Str("123.5")), Journal{"X s:123.5"});
+  EXPECT_EQ(Press(Point, Str("1.5")), Journal{"X s:1.5"});
+  EXPECT_EQ(Press(Point, Str("1")), Journal{"X s:1."});
+  EXPECT_EQ(Press(Point, Str("1.")), Journal{"X s:1."});
+}
+
+struct BackspaceBlock : ::testing::Test {
+  TOZMultiElement Backspace;
+  std::unique_ptr<TChildFor_ozMultiElement_86690> container =
+      BuildContainer<TChildFor_ozMultiElement_86690>(&Backspace);
+  Journal exits, reads;
+  Receiver newX{exits, "X"};
+  Source x{reads, "x"};
+
+  void SetUp() override {
+    Backspace.OutExit(1) = newX.Link();
+    Backspace.ArgImport(1) = x.Link();
+  }
+  Journal Press(TData xValue) {
+    exits.clear();
+    x.value = xValue;
+    TData click;
+    Backspace.InEntry(click, 0);
+    return exits;
+  }
+};
+
+TEST_F(BackspaceBlock, RemovesTheLastCharacter) {
+  const std::pair<TData, Journal> cases[] = {
+      {Str("123"), {"X s:12"}},
+      {Str("12."), {"X s:12"}},
+      {Str("12.5"), {"X s:12."}},
+      {Real(2.5), {"X s:2."}},
+      {Int(-42), {"X s:-4"}},
+      {Str("-5"), {"X s:-"}},  // works on characters: the sign is one of them
+      {Str("5"), {"X i:0"}},   // the last character leaves zero behind
+      {Int(0), {"X i:0"}},
+      {Str(""), {}},  // nothing to remove: no new X
+      {Null(), {}},
+  };
+  for (const auto& [xValue, expected] : cases) EXPECT_EQ(Press(xValue), expected) << Show(xValue);
+}
+
+TEST_F(BackspaceBlock, ThreeBackspacesAfterThreeDigitsLeaveZero) {
+  TData xValue = Str("123");
+  for (const char* expected : {"X s:12", "X s:1", "X i:0"}) {
+    EXPECT_EQ(Press(xValue), Journal{expected});
+    xValue = newX.got.back();
+  }
+}
+
+}  // namespace
+}  // namespace juv
