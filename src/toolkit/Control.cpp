@@ -1,0 +1,885 @@
+#include "toolkit/Control.h"
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "toolkit/Platform.h"
+
+namespace juv {
+
+namespace {
+
+constexpr TSize kFormSize{528, 350};
+constexpr TSize kButtonSize{64, 22};
+constexpr TSize kLabelSize{64, 22};
+constexpr TSize kEditSize{100, 22};
+constexpr TSize kPanelSize{100, 64};
+constexpr TSize kRadioSize{100, 22};
+constexpr TSize kListSize{100, 64};
+
+constexpr std::uint32_t kChildStyle = StyleChild | StyleVisible;
+// Every child control starts with the 3-D look on.
+constexpr std::uint32_t kChildExStyle = ExStyleClientEdge;
+
+std::intptr_t PackPoint(std::int32_t low, std::int32_t high) {
+  return static_cast<std::intptr_t>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
+                                    static_cast<std::uint32_t>(low & 0xFFFF));
+}
+
+bool IsFocusable(TControlKind kind) {
+  return kind == TControlKind::Button || kind == TControlKind::Edit ||
+         kind == TControlKind::RadioBox || kind == TControlKind::ListBox;
+}
+
+// List boxes sort without regard to case.
+bool SortsBefore(std::string_view a, std::string_view b) {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) <
+           std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+}  // namespace
+
+const char* KindName(TControlKind kind) {
+  switch (kind) {
+    case TControlKind::Applet:
+      return "Applet";
+    case TControlKind::Form:
+      return "Form";
+    case TControlKind::Button:
+      return "Button";
+    case TControlKind::Label:
+      return "Label";
+    case TControlKind::Edit:
+      return "Edit";
+    case TControlKind::Panel:
+      return "Panel";
+    case TControlKind::RadioBox:
+      return "RadioBox";
+    case TControlKind::ListBox:
+      return "ListBox";
+  }
+  return "?";
+}
+
+const char* SettingName(TSetting setting) {
+  switch (setting) {
+    case TSetting::Text:
+      return "Text";
+    case TSetting::WindowText:
+      return "WindowText";
+    case TSetting::Left:
+      return "Left";
+    case TSetting::Top:
+      return "Top";
+    case TSetting::Width:
+      return "Width";
+    case TSetting::Height:
+      return "Height";
+    case TSetting::Align:
+      return "Align";
+    case TSetting::Color:
+      return "Color";
+    case TSetting::Ctl3D:
+      return "Ctl3D";
+    case TSetting::Transparent:
+      return "Transparent";
+    case TSetting::Enabled:
+      return "Enabled";
+    case TSetting::Visible:
+      return "Visible";
+    case TSetting::FontColor:
+      return "FontColor";
+    case TSetting::FontStyle:
+      return "FontStyle";
+    case TSetting::FontName:
+      return "FontName";
+    case TSetting::FontHeight:
+      return "FontHeight";
+    case TSetting::TabStop:
+      return "TabStop";
+    case TSetting::TabOrder:
+      return "TabOrder";
+    case TSetting::Style:
+      return "Style";
+    case TSetting::ExStyle:
+      return "ExStyle";
+    case TSetting::Margin:
+      return "Margin";
+    case TSetting::Cursor:
+      return "Cursor";
+    case TSetting::RoleName:
+      return "RoleName";
+    case TSetting::Parent:
+      return "Parent";
+    case TSetting::Icon:
+      return "Icon";
+    case TSetting::WindowState:
+      return "WindowState";
+    case TSetting::LayeredAlpha:
+      return "LayeredAlpha";
+    case TSetting::TextAlign:
+      return "TextAlign";
+    case TSetting::VerticalAlign:
+      return "VerticalAlign";
+    case TSetting::AutoSize:
+      return "AutoSize";
+    case TSetting::Checked:
+      return "Checked";
+    case TSetting::Items:
+      return "Items";
+    case TSetting::ItemIndex:
+      return "ItemIndex";
+    case TSetting::HorizontalExtent:
+      return "HorizontalExtent";
+    case TSetting::TabNavigation:
+      return "TabNavigation";
+    case TSetting::Invalidate:
+      return "Invalidate";
+    case TSetting::Focus:
+      return "Focus";
+    case TSetting::DragMove:
+      return "DragMove";
+    case TSetting::Show:
+      return "Show";
+    case TSetting::Hide:
+      return "Hide";
+    case TSetting::Close:
+      return "Close";
+  }
+  return "?";
+}
+
+// ---------------------------------------------------------------------------------------------
+// TControl
+
+TControl::TControl(TPlatform& platform, TControlKind kind, TControl* parent, std::uint32_t style,
+                   std::uint32_t exStyle, const SharedString& text, TSize defaultSize)
+    : platform_(platform),
+      kind_(kind),
+      parent_(parent),
+      serial_(platform.NextSerial()),
+      text_(text),
+      width_(defaultSize.Width),
+      height_(defaultSize.Height),
+      color_(SystemColor(ColorButtonFace)),
+      style_(style),
+      exStyle_(exStyle) {
+  if (parent_) {
+    tabOrder_ = static_cast<std::int32_t>(parent_->children_.size());
+    parent_->children_.push_back(this);
+  }
+}
+
+TControl::~TControl() {
+  if (parent_) std::erase(parent_->children_, this);
+  for (TControl* child : children_) child->parent_ = nullptr;
+  platform_.Forget(this);
+}
+
+TFormWindow* TControl::Form() {
+  for (TControl* c = this; c; c = c->parent_) {
+    if (c->kind_ == TControlKind::Form) return static_cast<TFormWindow*>(c);
+  }
+  return nullptr;
+}
+
+bool TControl::VisibleTree() const {
+  for (const TControl* c = this; c && c->kind_ != TControlKind::Applet; c = c->parent_) {
+    if (!c->visible_) return false;
+  }
+  return true;
+}
+
+TWindowHandle TControl::Handle() {
+  if (!handle_) {
+    if (parent_ && !parent_->handle_) parent_->Handle();
+    if (!handle_) Realize();
+  }
+  return handle_;
+}
+
+void TControl::Realize() {
+  if (handle_) return;
+  handle_ = CreateWindowHandle();
+  WindowCreated();
+  Dispatch(MsgSize, 0, PackPoint(width_, height_));
+  Dispatch(MsgMove, 0, PackPoint(left_, top_));
+  const std::vector<TControl*> children = children_;
+  for (TControl* child : children) child->Realize();
+}
+
+std::intptr_t TControl::Perform(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
+  Handle();
+  return Dispatch(msg, wParam, lParam);
+}
+
+std::intptr_t TControl::Dispatch(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
+  TMessage message{msg, wParam, lParam};
+  std::intptr_t result = onMessage_ ? onMessage_(message) : 0;
+  if (result == 0) result = DefaultMessage(message);
+  return result;
+}
+
+std::intptr_t TControl::DefaultMessage(TMessage& message) {
+  (void)message;
+  return 0;
+}
+
+void TControl::KeyDefault(std::int32_t key) {
+  (void)key;
+}
+
+void TControl::SetText(const SharedString& text) {
+  text_ = text;
+  Apply(TSetting::Text);
+}
+
+void TControl::SetWindowText(const SharedString& text) {
+  Handle();
+  text_ = text;
+  Apply(TSetting::WindowText);
+}
+
+void TControl::SetLeft(std::int32_t value) {
+  const bool moved = value != left_;
+  left_ = value;
+  Apply(TSetting::Left);
+  if (moved && handle_) Dispatch(MsgMove, 0, PackPoint(left_, top_));
+}
+
+void TControl::SetTop(std::int32_t value) {
+  const bool moved = value != top_;
+  top_ = value;
+  Apply(TSetting::Top);
+  if (moved && handle_) Dispatch(MsgMove, 0, PackPoint(left_, top_));
+}
+
+void TControl::SetWidth(std::int32_t value) {
+  const bool resized = value != width_;
+  width_ = value;
+  Apply(TSetting::Width);
+  if (resized && handle_) Dispatch(MsgSize, 0, PackPoint(width_, height_));
+}
+
+void TControl::SetHeight(std::int32_t value) {
+  const bool resized = value != height_;
+  height_ = value;
+  Apply(TSetting::Height);
+  if (resized && handle_) Dispatch(MsgSize, 0, PackPoint(width_, height_));
+}
+
+void TControl::ResizeTo(std::int32_t width, std::int32_t height) {
+  SetWidth(width);
+  SetHeight(height);
+}
+
+void TControl::SetAlign(std::uint8_t value) {
+  align_ = value;
+  Apply(TSetting::Align);
+}
+
+void TControl::SetColor(TColor value) {
+  color_ = value;
+  Apply(TSetting::Color);
+}
+
+void TControl::SetCtl3D(bool value) {
+  if (value != ctl3D_) {
+    ctl3D_ = value;
+    if (value) {
+      exStyle_ |= ExStyleClientEdge;
+      style_ &= ~static_cast<std::uint32_t>(StyleBorder);
+    } else {
+      style_ |= StyleBorder;
+      exStyle_ &= ~static_cast<std::uint32_t>(ExStyleClientEdge);
+    }
+  }
+  Apply(TSetting::Ctl3D);
+}
+
+void TControl::SetTransparent(bool value) {
+  transparent_ = value;
+  Apply(TSetting::Transparent);
+}
+
+void TControl::SetEnabled(bool value) {
+  enabled_ = value;
+  Apply(TSetting::Enabled);
+}
+
+void TControl::SetVisible(bool value) {
+  visible_ = value;
+  if (value) {
+    style_ |= StyleVisible;
+  } else {
+    style_ &= ~static_cast<std::uint32_t>(StyleVisible);
+  }
+  Apply(TSetting::Visible);
+}
+
+void TControl::SetFontColor(TColor color) {
+  font_.Color = color;
+  Apply(TSetting::FontColor);
+  FontChanged();
+}
+
+void TControl::SetFontStyle(std::uint8_t style) {
+  if (style & FontBold) {
+    font_.Weight = FontWeightBold;
+  } else if (font_.Style & FontBold) {
+    font_.Weight = FontWeightDefault;
+  }
+  font_.Style = style;
+  Apply(TSetting::FontStyle);
+  FontChanged();
+}
+
+void TControl::SetFontName(const SharedString& name) {
+  font_.Name = name;
+  Apply(TSetting::FontName);
+  FontChanged();
+}
+
+void TControl::SetFontHeight(std::int32_t height) {
+  font_.Height = height;
+  Apply(TSetting::FontHeight);
+  FontChanged();
+}
+
+void TControl::SetStyle(std::uint32_t style) {
+  style_ = style;
+  visible_ = (style & StyleVisible) != 0;
+  Apply(TSetting::Style);
+}
+
+void TControl::SetExStyle(std::uint32_t exStyle) {
+  exStyle_ = exStyle;
+  Apply(TSetting::ExStyle);
+}
+
+void TControl::SetTabStop(bool value) {
+  if (value) {
+    style_ |= StyleTabStop;
+    tabKeyLeaves_ = true;
+  } else {
+    style_ &= ~static_cast<std::uint32_t>(StyleTabStop);
+  }
+  Apply(TSetting::TabStop);
+}
+
+void TControl::SetTabOrder(std::int32_t position) {
+  if (parent_) {
+    for (TControl* sibling : parent_->children_) {
+      if (sibling != this && sibling->tabOrder_ >= position) ++sibling->tabOrder_;
+    }
+  }
+  tabOrder_ = position;
+  Apply(TSetting::TabOrder);
+}
+
+void TControl::SetMargin(std::int32_t value) {
+  margin_ = value;
+  Apply(TSetting::Margin);
+}
+
+void TControl::SetCursor(TCursorHandle cursor) {
+  cursor_ = cursor;
+  Apply(TSetting::Cursor);
+}
+
+void TControl::SetRoleName(const SharedString& name) {
+  roleName_ = name;
+  Apply(TSetting::RoleName);
+}
+
+void TControl::Invalidate() {
+  Apply(TSetting::Invalidate);
+}
+
+void TControl::SetParent(TControl* parent) {
+  if (parent == parent_) {
+    Apply(TSetting::Parent);
+    return;
+  }
+  if (parent_) std::erase(parent_->children_, this);
+  parent_ = parent;
+  if (parent_) {
+    tabOrder_ = static_cast<std::int32_t>(parent_->children_.size());
+    parent_->children_.push_back(this);
+  }
+  Apply(TSetting::Parent);
+  if (parent_ && parent_->handle_ && !handle_) Realize();
+}
+
+bool TControl::Focused() const {
+  return platform_.Focused() == this;
+}
+
+void TControl::SetFocus() {
+  Handle();
+  platform_.MoveFocus(this);
+}
+
+void TControl::UserMouseDown(const TMouseInfo& info) {
+  if (!enabled_) return;
+  if (onMouseDown_) onMouseDown_(info);
+  // The window's own processing of the button: controls that take the focus take it now.
+  if (IsFocusable(kind_)) SetFocus();
+}
+
+void TControl::UserMouseUp(const TMouseInfo& info) {
+  if (enabled_ && onMouseUp_) onMouseUp_(info);
+}
+
+void TControl::UserMouseMove(const TMouseInfo& info) {
+  if (enabled_ && onMouseMove_) onMouseMove_(info);
+}
+
+void TControl::UserDblClick(const TMouseInfo& info) {
+  if (enabled_ && onDblClick_) onDblClick_(info);
+}
+
+void TControl::UserMouseEnter() {
+  if (enabled_) Invoke(onMouseEnter_);
+}
+
+void TControl::UserMouseLeave() {
+  if (enabled_) Invoke(onMouseLeave_);
+}
+
+void TControl::UserClick() {}
+
+bool TControl::UserKeyDown(std::int32_t key) {
+  if (!enabled_) return false;
+  if (onKeyDown_) onKeyDown_(key);
+  if (key == 0) return false;
+  KeyDefault(key);
+  return true;
+}
+
+void TControl::UserKeyUp(std::int32_t key) {
+  if (enabled_ && onKeyUp_) onKeyUp_(key);
+}
+
+void TControl::UserChar(char ch) {
+  (void)ch;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TAppletWindow
+
+TAppletWindow::TAppletWindow(TPlatform& platform, const SharedString& caption)
+    : TControl(platform, TControlKind::Applet, nullptr, StylePopup | StyleVisible, 0, caption,
+               TSize{0, 0}) {}
+
+void TAppletWindow::SetIcon(TIconHandle icon) {
+  icon_ = icon;
+  Apply(TSetting::Icon);
+}
+
+void TAppletWindow::Close() {
+  if (closed_) return;
+  closed_ = true;
+  Apply(TSetting::Close);
+  Platform().QuitMessageLoop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// TFormWindow
+
+TFormWindow::TFormWindow(TPlatform& platform, TControl* parent, const SharedString& caption)
+    : TControl(platform, TControlKind::Form, parent,
+               StyleCaption | StyleThickFrame | StyleSysMenu | StyleMinimizeBox | StyleMaximizeBox |
+                   StyleVisible,
+               0, caption, kFormSize) {
+  if (parent && parent->Kind() == TControlKind::Applet) {
+    auto* applet = static_cast<TAppletWindow*>(parent);
+    if (!applet->mainForm_) applet->mainForm_ = this;
+  }
+}
+
+void TFormWindow::SetIcon(TIconHandle icon) {
+  icon_ = icon;
+  Apply(TSetting::Icon);
+}
+
+void TFormWindow::SetWindowState(std::uint8_t state) {
+  windowState_ = state;
+  Apply(TSetting::WindowState);
+}
+
+void TFormWindow::SetLayeredAlpha(std::uint8_t alpha) {
+  alpha_ = alpha;
+  Apply(TSetting::LayeredAlpha);
+}
+
+void TFormWindow::EnableTabNavigation() {
+  tabNavigation_ = true;
+  Apply(TSetting::TabNavigation);
+}
+
+std::vector<TControl*> TFormWindow::TabStops() {
+  std::vector<TControl*> stops;
+  auto walk = [&stops](auto&& self, TControl* parent) -> void {
+    std::vector<TControl*> children = parent->Children();
+    std::stable_sort(children.begin(), children.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (TControl* child : children) {
+      if (!child->Visible() || !child->Enabled() || child->Kind() == TControlKind::Form) continue;
+      if (child->TabStop()) stops.push_back(child);
+      self(self, child);
+    }
+  };
+  walk(walk, this);
+  return stops;
+}
+
+bool TFormWindow::Tabulate(bool backwards) {
+  const std::vector<TControl*> stops = TabStops();
+  if (stops.empty()) return false;
+  const auto n = static_cast<std::ptrdiff_t>(stops.size());
+  const auto at = std::find(stops.begin(), stops.end(), Platform().Focused()) - stops.begin();
+  std::ptrdiff_t next;
+  if (at == n) {
+    next = backwards ? n - 1 : 0;
+  } else {
+    next = backwards ? (at + n - 1) % n : (at + 1) % n;
+  }
+  stops[static_cast<std::size_t>(next)]->SetFocus();
+  return true;
+}
+
+void TFormWindow::SetVisible(bool value) {
+  TControl::SetVisible(value);
+  if (value) {
+    Reveal();
+  } else if (onScreen_) {
+    onScreen_ = false;
+    Apply(TSetting::Hide);
+  }
+}
+
+void TFormWindow::Reveal() {
+  if (!Visible() || onScreen_ || !Platform().LoopRunning()) return;
+  Handle();
+  Invoke(onShow_);
+  // The show handler may have hidden the form again.
+  if (!Visible()) return;
+  onScreen_ = true;
+  Apply(TSetting::Show);
+  Dispatch(MsgActivate, 1);
+  UserPaint();
+}
+
+bool TFormWindow::UserClose() {
+  bool accept = true;
+  if (onCloseQuery_) onCloseQuery_(accept);
+  if (!accept) return false;
+  onScreen_ = false;
+  Apply(TSetting::Close);
+  TControl* parent = Parent();
+  if (parent && parent->Kind() == TControlKind::Applet &&
+      static_cast<TAppletWindow*>(parent)->MainForm() == this) {
+    static_cast<TAppletWindow*>(parent)->Close();
+  } else {
+    TControl::SetVisible(false);
+  }
+  return true;
+}
+
+void TFormWindow::UserActivate(std::intptr_t wParam) {
+  Dispatch(MsgActivate, wParam);
+}
+
+void TFormWindow::UserPaint() {
+  Invoke(onPaint_);
+}
+
+std::intptr_t TFormWindow::DefaultMessage(TMessage& message) {
+  if (message.Msg == MsgSize) {
+    Invoke(onResize_);
+  } else if (message.Msg == MsgSysCommand && message.WParam == SysCommandDragMove) {
+    Apply(TSetting::DragMove);
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TButtonControl
+
+TButtonControl::TButtonControl(TPlatform& platform, TControl* parent, const SharedString& text,
+                               std::uint32_t style)
+    : TControl(platform, TControlKind::Button, parent, kChildStyle | style, kChildExStyle, text,
+               kButtonSize) {}
+
+void TButtonControl::UserClick() {
+  if (Enabled()) Invoke(OnClick());
+}
+
+// ---------------------------------------------------------------------------------------------
+// TLabelControl
+
+TLabelControl::TLabelControl(TPlatform& platform, TControl* parent, const SharedString& text,
+                             std::uint32_t style)
+    : TControl(platform, TControlKind::Label, parent, kChildStyle | style, kChildExStyle, text,
+               kLabelSize) {}
+
+void TLabelControl::SetText(const SharedString& text) {
+  TControl::SetText(text);
+  if (autoSize_ && HandleAllocated()) FitToText();
+}
+
+void TLabelControl::SetTextAlign(std::uint8_t align) {
+  const std::uint32_t type = align == 1 ? LabelRight : align == 2 ? LabelCenter : LabelLeft;
+  StoreStyle((Style() & ~static_cast<std::uint32_t>(LabelTypeMask)) | type);
+  Apply(TSetting::TextAlign);
+}
+
+void TLabelControl::SetAutoSize(bool value) {
+  autoSize_ = value;
+  Apply(TSetting::AutoSize);
+  if (autoSize_ && HandleAllocated()) FitToText();
+}
+
+void TLabelControl::FontChanged() {
+  if (autoSize_ && HandleAllocated()) FitToText();
+}
+
+void TLabelControl::WindowCreated() {
+  if (autoSize_) FitToText();
+}
+
+void TLabelControl::FitToText() {
+  std::string text = Text().str();
+  if (Font().Style & FontItalic) text += ' ';
+  const TSize size = MeasureText(text);
+  ResizeTo(size.Width + 1, size.Height + 1);
+}
+
+void TLabelControl::UserClick() {
+  if (Enabled() && (Style() & LabelNotify)) Invoke(OnClick());
+}
+
+// ---------------------------------------------------------------------------------------------
+// TEditControl
+
+TEditControl::TEditControl(TPlatform& platform, TControl* parent, std::uint32_t style)
+    : TControl(platform, TControlKind::Edit, parent, kChildStyle | style, kChildExStyle,
+               SharedString(), kEditSize) {}
+
+void TEditControl::SetText(const SharedString& text) {
+  TControl::SetText(text);
+  selStart_ = 0;
+  selLength_ = 0;
+  if (HandleAllocated()) Invoke(onChange_);
+}
+
+std::string TEditControl::ShownText() const {
+  if (Style() & EditPassword) return std::string(Text().size(), '*');
+  return Text().str();
+}
+
+void TEditControl::SelectAll() {
+  selStart_ = 0;
+  selLength_ = Text().size();
+}
+
+void TEditControl::ReplaceSelection(std::string_view with) {
+  const std::string_view old = Text().view();
+  const std::size_t start = std::min(selStart_, old.size());
+  const std::size_t length = std::min(selLength_, old.size() - start);
+  std::string text;
+  text.reserve(old.size() - length + with.size());
+  text.append(old.substr(0, start)).append(with).append(old.substr(start + length));
+  selStart_ = start + with.size();
+  selLength_ = 0;
+  StoreText(text);
+  Apply(TSetting::Text);
+  if (HandleAllocated()) Invoke(onChange_);
+}
+
+void TEditControl::UserChar(char ch) {
+  // Control characters (Enter, Tab, Backspace) do not enter a single-line edit's text.
+  if (!Enabled() || static_cast<unsigned char>(ch) < 0x20) return;
+  ReplaceSelection(std::string_view(&ch, 1));
+}
+
+void TEditControl::KeyDefault(std::int32_t key) {
+  const std::size_t size = Text().size();
+  if (key == VkBack) {
+    if (selLength_ == 0) {
+      if (selStart_ == 0) return;
+      --selStart_;
+      selLength_ = 1;
+    }
+    ReplaceSelection({});
+  } else if (key == VkDelete) {
+    if (selLength_ == 0) {
+      if (selStart_ >= size) return;
+      selLength_ = 1;
+    }
+    ReplaceSelection({});
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// TPanelControl
+
+namespace {
+// The bevelled panel replaces whatever frame the window had by the one it was asked for.
+std::uint32_t PanelStyle(const TBevel& bevel) {
+  std::uint32_t style = kChildStyle;
+  if (bevel.BorderStyle == 1) style |= StyleBorder;
+  return style;
+}
+std::uint32_t PanelExStyle(const TBevel& bevel) {
+  std::uint32_t exStyle =
+      kChildExStyle &
+      ~static_cast<std::uint32_t>(ExStyleTransparent | ExStyleStaticEdge | ExStyleClientEdge);
+  if (bevel.BorderStyle == 1) exStyle |= ExStyleClientEdge;
+  return exStyle;
+}
+}  // namespace
+
+TPanelControl::TPanelControl(TPlatform& platform, TControl* parent, const TBevel& bevel)
+    : TControl(platform, TControlKind::Panel, parent, PanelStyle(bevel), PanelExStyle(bevel),
+               SharedString(), kPanelSize),
+      bevel_(bevel) {
+  StoreMargin(bevel.Width * (bevel.Outer != 0 ? 1 : 0) + bevel.BorderWidth +
+              bevel.Width * (bevel.Inner != 0 ? 1 : 0));
+}
+
+void TPanelControl::SetTextAlign(std::uint8_t align) {
+  textAlign_ = align;
+  Apply(TSetting::TextAlign);
+}
+
+void TPanelControl::SetVerticalAlign(std::uint8_t align) {
+  verticalAlign_ = align;
+  Apply(TSetting::VerticalAlign);
+}
+
+void TPanelControl::UserClick() {
+  if (Enabled()) Invoke(OnClick());
+}
+
+// ---------------------------------------------------------------------------------------------
+// TRadioBoxControl
+
+TRadioBoxControl::TRadioBoxControl(TPlatform& platform, TControl* parent, const SharedString& text,
+                                   std::uint32_t style)
+    : TControl(platform, TControlKind::RadioBox, parent, kChildStyle | style, kChildExStyle, text,
+               kRadioSize) {
+  checked_ = true;
+  if (parent) {
+    for (TControl* sibling : parent->Children()) {
+      if (sibling != this && sibling->Kind() == TControlKind::RadioBox) checked_ = false;
+    }
+  }
+}
+
+void TRadioBoxControl::SetChecked(bool value) {
+  checked_ = value;
+  Apply(TSetting::Checked);
+}
+
+void TRadioBoxControl::UserClick() {
+  if (!Enabled()) return;
+  if (TControl* parent = Parent()) {
+    for (TControl* sibling : parent->Children()) {
+      if (sibling != this && sibling->Kind() == TControlKind::RadioBox) {
+        auto* other = static_cast<TRadioBoxControl*>(sibling);
+        if (other->checked_) other->SetChecked(false);
+      }
+    }
+  }
+  if (!checked_) SetChecked(true);
+  Invoke(OnClick());
+}
+
+// ---------------------------------------------------------------------------------------------
+// TListBoxControl
+
+TListBoxControl::TListBoxControl(TPlatform& platform, TControl* parent, std::uint32_t style)
+    : TControl(platform, TControlKind::ListBox, parent, kChildStyle | style, kChildExStyle,
+               SharedString(), kListSize) {}
+
+void TListBoxControl::Clear() {
+  items_.clear();
+  itemIndex_ = -1;
+  Apply(TSetting::Items);
+}
+
+std::int32_t TListBoxControl::AddItem(const SharedString& text) {
+  auto at = items_.end();
+  if (Style() & ListSort) {
+    at = std::find_if(items_.begin(), items_.end(),
+                      [&text](const SharedString& item) { return SortsBefore(text, item); });
+  }
+  const auto position = static_cast<std::int32_t>(at - items_.begin());
+  items_.insert(at, text);
+  Apply(TSetting::Items);
+  return position;
+}
+
+void TListBoxControl::SetItem(std::int32_t index, const SharedString& text) {
+  if (index < 0 || index >= ItemCount()) return;
+  items_[static_cast<std::size_t>(index)] = text;
+  Apply(TSetting::Items);
+}
+
+void TListBoxControl::SetItemIndex(std::int32_t index) {
+  itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
+  Apply(TSetting::ItemIndex);
+}
+
+void TListBoxControl::UserSelect(std::int32_t index) {
+  if (!Enabled() || index < 0 || index >= ItemCount()) return;
+  SetFocus();
+  SetItemIndex(index);
+  Invoke(onSelChange_);
+}
+
+std::intptr_t TListBoxControl::DefaultMessage(TMessage& message) {
+  if (message.Msg == MsgListSetHorizontalExtent) {
+    horizontalExtent_ = static_cast<std::int32_t>(message.WParam);
+    Apply(TSetting::HorizontalExtent);
+  }
+  return 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// TTooltip, TWindowTimer
+
+void TTooltip::SetText(const SharedString& text) {
+  text_ = text;
+  Apply();
+}
+
+void TWindowTimer::SetInterval(std::uint32_t interval) {
+  if (interval == interval_) return;
+  interval_ = interval;
+  if (enabled_) {
+    Stop();
+    Start();
+  }
+}
+
+void TWindowTimer::SetEnabled(bool value) {
+  if (value == enabled_) return;
+  enabled_ = value;
+  if (value) {
+    Start();
+  } else {
+    Stop();
+  }
+}
+
+void TWindowTimer::Tick() {
+  Invoke(onTimer_);
+}
+
+}  // namespace juv

@@ -1,0 +1,594 @@
+// The controls of the platform layer: application window, form, push button, static label, edit,
+// bevelled panel, radio box and list box, with the tooltip and window timer beside them.
+//
+// Each class holds the state of its control (the model every backend shares: text, bounds,
+// styles, font, colours, tab order, items, checked state) and the toolkit's own behaviour (the
+// 3-D look, the radio group, auto-size, change notifications, tab navigation, the close query).
+// A backend subclasses the concrete kinds and implements three hooks: Apply, called after every
+// setting so the native window can follow; CreateWindowHandle; and MeasureText. The user's
+// actions reach a control through its User... entry points, which the backend (or a test script
+// on the headless backend) calls; they run the element's handlers synchronously.
+//
+// Lifetime: the platform owns every control, tooltip and timer it creates and destroys them with
+// itself. Elements hold bare pointers and must not delete them. Nothing here is thread-safe; the
+// toolkit runs on the program's one thread.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Helpers.h"
+#include "core/SharedString.h"
+#include "toolkit/Constants.h"
+#include "toolkit/Delegate.h"
+
+namespace juv {
+
+class TPlatform;
+class TFormWindow;
+class TAppletWindow;
+class TTooltip;
+
+enum class TControlKind : std::uint8_t {
+  Applet,
+  Form,
+  Button,
+  Label,
+  Edit,
+  Panel,
+  RadioBox,
+  ListBox
+};
+const char* KindName(TControlKind kind);
+
+using TWindowHandle = std::uintptr_t;  // 0: the window does not exist (yet)
+using TIconHandle = std::uintptr_t;    // 0: no icon
+using TCursorHandle = std::uintptr_t;  // 0: the class cursor
+
+// A mouse notification: the button that changed (1 left, 2 right, 3 middle; 0 for a move), the
+// key-state flags (Mk...) and the position in the control's client area.
+struct TMouseInfo {
+  std::uint8_t Button = 0;
+  std::uint32_t Shift = 0;
+  std::int16_t X = 0;
+  std::int16_t Y = 0;
+};
+
+struct TMessage {
+  std::uint32_t Msg = 0;
+  std::intptr_t WParam = 0;
+  std::intptr_t LParam = 0;
+};
+
+struct TSize {
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+};
+
+using TMouseHandler = TDelegate<void(const TMouseInfo&)>;
+// Returns non-zero when it handled the message, which skips the window's default processing.
+using TMessageHandler = TDelegate<std::intptr_t(TMessage&)>;
+// The handler may set the key to 0, which keeps it from the control.
+using TKeyHandler = TDelegate<void(std::int32_t& key)>;
+// The handler may set `accept` to false to refuse the close.
+using TCloseQueryHandler = TDelegate<void(bool& accept)>;
+
+// The font of a control as the window uses it: Height in pixels (negative: character height
+// without the internal leading), Style bits as TFontStyle, Weight 0 or 700.
+struct TControlFont {
+  SharedString Name;
+  std::int32_t Height = 0;
+  std::uint8_t Style = 0;
+  std::int32_t Weight = FontWeightDefault;
+  TColor Color = 0;
+};
+
+// What changed, as Apply reports it and as the headless backend logs it. Some entries are
+// actions rather than settings (Invalidate, Focus, DragMove, Show, Hide, Close).
+enum class TSetting : std::uint8_t {
+  Text,
+  WindowText,
+  Left,
+  Top,
+  Width,
+  Height,
+  Align,
+  Color,
+  Ctl3D,
+  Transparent,
+  Enabled,
+  Visible,
+  FontColor,
+  FontStyle,
+  FontName,
+  FontHeight,
+  TabStop,
+  TabOrder,
+  Style,
+  ExStyle,
+  Margin,
+  Cursor,
+  RoleName,
+  Parent,
+  Icon,
+  WindowState,
+  LayeredAlpha,
+  TextAlign,
+  VerticalAlign,
+  AutoSize,
+  Checked,
+  Items,
+  ItemIndex,
+  HorizontalExtent,
+  TabNavigation,
+  Invalidate,
+  Focus,
+  DragMove,
+  Show,
+  Hide,
+  Close,
+};
+const char* SettingName(TSetting setting);
+
+class TControl {
+ public:
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  virtual ~TControl();
+
+  TControlKind Kind() const { return kind_; }
+  TPlatform& Platform() const { return platform_; }
+  TControl* Parent() const { return parent_; }
+  // In creation (or re-parenting) order.
+  const std::vector<TControl*>& Children() const { return children_; }
+  // The form this control lies on (the control itself for a form); null for the applet.
+  TFormWindow* Form();
+  // Visible, and so is every parent up to the form (the application window aside): what the
+  // user could reach once the form is on screen.
+  bool VisibleTree() const;
+
+  // The window behind the control is created on first need: when its handle is asked for, when
+  // a message is sent to it, when its parent's window is created, or at once when the control is
+  // created on a parent whose window exists. Creating a window creates its children's windows.
+  bool HandleAllocated() const { return handle_ != 0; }
+  TWindowHandle Handle();
+  // Sends a message through the message handler, then, unless handled, the window's default
+  // processing. Creates the window first.
+  std::intptr_t Perform(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam);
+
+  const SharedString& Text() const { return text_; }
+  virtual void SetText(const SharedString& text);
+  // Writes the text straight into the window (creating it if need be), bypassing the control's
+  // own caption handling: no change notification, no auto-size.
+  void SetWindowText(const SharedString& text);
+
+  std::int32_t Left() const { return left_; }
+  std::int32_t Top() const { return top_; }
+  std::int32_t Width() const { return width_; }
+  std::int32_t Height() const { return height_; }
+  void SetLeft(std::int32_t value);
+  void SetTop(std::int32_t value);
+  void SetWidth(std::int32_t value);
+  void SetHeight(std::int32_t value);
+
+  std::uint8_t Align() const { return align_; }
+  void SetAlign(std::uint8_t value);
+  TColor Color() const { return color_; }
+  void SetColor(TColor value);
+  // Controls are created with the 3-D look on: a sunken client edge and no border. Switching it
+  // off gives a thin border instead; asking for the current look changes nothing.
+  bool Ctl3D() const { return ctl3D_; }
+  void SetCtl3D(bool value);
+  bool Transparent() const { return transparent_; }
+  void SetTransparent(bool value);
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool value);
+  bool Visible() const { return visible_; }
+  virtual void SetVisible(bool value);
+
+  const TControlFont& Font() const { return font_; }
+  void SetFontColor(TColor color);
+  // Bold sets the weight to 700; clearing bold on a bold font returns it to the default weight.
+  void SetFontStyle(std::uint8_t style);
+  void SetFontName(const SharedString& name);
+  void SetFontHeight(std::int32_t height);
+
+  std::uint32_t Style() const { return style_; }
+  void SetStyle(std::uint32_t style);
+  std::uint32_t ExStyle() const { return exStyle_; }
+  void SetExStyle(std::uint32_t exStyle);
+
+  // A tab stop takes the focus by Tab; TabKeyLeaves lets Tab move the focus out of the control.
+  bool TabStop() const { return (style_ & StyleTabStop) != 0; }
+  bool TabKeyLeaves() const { return tabKeyLeaves_; }
+  void SetTabStop(bool value);
+  // Position among the siblings: a new control comes after those created before it. Taking
+  // position n moves every sibling at n or later one place on.
+  std::int32_t TabOrder() const { return tabOrder_; }
+  void SetTabOrder(std::int32_t position);
+
+  // Space kept free between the control's edge and its docked children.
+  std::int32_t Margin() const { return margin_; }
+  void SetMargin(std::int32_t value);
+  TCursorHandle Cursor() const { return cursor_; }
+  void SetCursor(TCursorHandle cursor);
+  // The name the calculator's wiring gives the element behind the control; scripts and tests
+  // find controls by it. Not shown anywhere.
+  const SharedString& RoleName() const { return roleName_; }
+  void SetRoleName(const SharedString& name);
+  // The tooltip attached with TPlatform::CreateTooltip, if any.
+  TTooltip* Tooltip() const { return tooltip_; }
+
+  // Marks the whole control for repainting.
+  void Invalidate();
+  // Moves the control to another parent control; its window follows when both exist.
+  void SetParent(TControl* parent);
+
+  bool Focused() const;
+  void SetFocus();
+
+  // Notifications, each replacing the previous handler.
+  TMessageHandler OnMessage() const { return onMessage_; }
+  void SetOnMessage(TMessageHandler handler) { onMessage_ = handler; }
+  TMouseHandler OnMouseDown() const { return onMouseDown_; }
+  void SetOnMouseDown(TMouseHandler handler) { onMouseDown_ = handler; }
+  TMouseHandler OnMouseUp() const { return onMouseUp_; }
+  void SetOnMouseUp(TMouseHandler handler) { onMouseUp_ = handler; }
+  TMouseHandler OnMouseMove() const { return onMouseMove_; }
+  void SetOnMouseMove(TMouseHandler handler) { onMouseMove_ = handler; }
+  TMouseHandler OnDblClick() const { return onDblClick_; }
+  void SetOnDblClick(TMouseHandler handler) { onDblClick_ = handler; }
+  TMethod OnMouseEnter() const { return onMouseEnter_; }
+  void SetOnMouseEnter(TMethod handler) { onMouseEnter_ = handler; }
+  TMethod OnMouseLeave() const { return onMouseLeave_; }
+  void SetOnMouseLeave(TMethod handler) { onMouseLeave_ = handler; }
+  TMethod OnClick() const { return onClick_; }
+  void SetOnClick(TMethod handler) { onClick_ = handler; }
+  TKeyHandler OnKeyDown() const { return onKeyDown_; }
+  void SetOnKeyDown(TKeyHandler handler) { onKeyDown_ = handler; }
+  TKeyHandler OnKeyUp() const { return onKeyUp_; }
+  void SetOnKeyUp(TKeyHandler handler) { onKeyUp_ = handler; }
+
+  // The user's actions, as the backend reports them. A disabled control takes none of them.
+  void UserMouseDown(const TMouseInfo& info);
+  void UserMouseUp(const TMouseInfo& info);
+  void UserMouseMove(const TMouseInfo& info);
+  void UserDblClick(const TMouseInfo& info);
+  void UserMouseEnter();
+  void UserMouseLeave();
+  // The control's click notification: a button's or radio box's click, a notifying label's or a
+  // panel's click. Other kinds ignore it.
+  virtual void UserClick();
+  // A key pressed while the control has the focus: the key-down handler first, then, unless it
+  // swallowed the key, the control's own key processing. Returns false when swallowed.
+  bool UserKeyDown(std::int32_t key);
+  void UserKeyUp(std::int32_t key);
+  // A typed character (after its key went through): only an edit takes it.
+  virtual void UserChar(char ch);
+
+  // How big `text` is in the control's font; what auto-size measures.
+  virtual TSize MeasureText(std::string_view text) const = 0;
+  // Creation number, unique within the platform.
+  std::uint32_t Serial() const { return serial_; }
+
+ protected:
+  TControl(TPlatform& platform, TControlKind kind, TControl* parent, std::uint32_t style,
+           std::uint32_t exStyle, const SharedString& text, TSize defaultSize);
+
+  // The backend's hooks.
+  virtual void Apply(TSetting setting) = 0;
+  virtual TWindowHandle CreateWindowHandle() = 0;
+
+  // The window's own answer to a message nobody handled.
+  virtual std::intptr_t DefaultMessage(TMessage& message);
+  // The control's own reaction to a key that reached it.
+  virtual void KeyDefault(std::int32_t key);
+  virtual void FontChanged() {}
+  virtual void WindowCreated() {}
+
+  std::intptr_t Dispatch(std::uint32_t msg, std::intptr_t wParam = 0, std::intptr_t lParam = 0);
+  // Creates this control's window and its children's.
+  void Realize();
+  // Change the state without telling the backend (the caller applies a setting of its own).
+  void StoreText(const SharedString& text) { text_ = text; }
+  void StoreStyle(std::uint32_t style) { style_ = style; }
+  void StoreMargin(std::int32_t margin) { margin_ = margin; }
+  void ResizeTo(std::int32_t width, std::int32_t height);
+
+ private:
+  friend class TPlatform;
+
+  TPlatform& platform_;
+  TControlKind kind_;
+  TControl* parent_;
+  std::vector<TControl*> children_;
+  std::uint32_t serial_;
+  TWindowHandle handle_ = 0;
+
+  SharedString text_;
+  std::int32_t left_ = 0, top_ = 0, width_, height_;
+  std::uint8_t align_ = 0;
+  TColor color_;
+  bool ctl3D_ = true;
+  bool transparent_ = false;
+  bool enabled_ = true;
+  bool visible_ = true;
+  TControlFont font_;
+  std::uint32_t style_, exStyle_;
+  bool tabKeyLeaves_ = true;
+  std::int32_t tabOrder_ = 0;
+  std::int32_t margin_ = 0;
+  TCursorHandle cursor_ = 0;
+  SharedString roleName_;
+  TTooltip* tooltip_ = nullptr;
+
+  TMessageHandler onMessage_;
+  TMouseHandler onMouseDown_, onMouseUp_, onMouseMove_, onDblClick_;
+  TMethod onMouseEnter_, onMouseLeave_, onClick_;
+  TKeyHandler onKeyDown_, onKeyUp_;
+};
+
+// The invisible owner window of the program's forms: it gives the program its task-bar entry and
+// runs the message loop, which ends when the application window closes.
+class TAppletWindow : public TControl {
+ public:
+  TIconHandle Icon() const { return icon_; }
+  void SetIcon(TIconHandle icon);
+  // The first form created on the application window: closing it closes the application.
+  TFormWindow* MainForm() const { return mainForm_; }
+  bool Closed() const { return closed_; }
+  // Ends the message loop.
+  void Close();
+
+ protected:
+  TAppletWindow(TPlatform& platform, const SharedString& caption);
+
+ private:
+  friend class TFormWindow;
+  TIconHandle icon_ = 0;
+  TFormWindow* mainForm_ = nullptr;
+  bool closed_ = false;
+};
+
+class TFormWindow : public TControl {
+ public:
+  TIconHandle Icon() const { return icon_; }
+  void SetIcon(TIconHandle icon);
+  // 0 normal, 1 minimized, 2 maximized.
+  std::uint8_t WindowState() const { return windowState_; }
+  void SetWindowState(std::uint8_t state);
+  // Opacity of a layered window (the form carries ExStyleLayered); 255 = opaque.
+  std::uint8_t LayeredAlpha() const { return alpha_; }
+  void SetLayeredAlpha(std::uint8_t alpha);
+  // Tab and Shift+Tab move the focus between the form's tab stops.
+  bool TabNavigation() const { return tabNavigation_; }
+  void EnableTabNavigation();
+  // Moves the focus to the next (or previous) tab stop; false when there is none.
+  bool Tabulate(bool backwards);
+  // The tab stops of the form in navigation order: depth first, siblings by tab order.
+  std::vector<TControl*> TabStops();
+
+  // Has been shown on screen and not hidden since.
+  bool OnScreen() const { return onScreen_; }
+  void SetVisible(bool value) override;
+
+  TMethod OnShow() const { return onShow_; }
+  void SetOnShow(TMethod handler) { onShow_ = handler; }
+  TMethod OnResize() const { return onResize_; }
+  void SetOnResize(TMethod handler) { onResize_ = handler; }
+  TMethod OnPaint() const { return onPaint_; }
+  void SetOnPaint(TMethod handler) { onPaint_ = handler; }
+  TCloseQueryHandler OnCloseQuery() const { return onCloseQuery_; }
+  void SetOnCloseQuery(TCloseQueryHandler handler) { onCloseQuery_ = handler; }
+
+  // Shows the form on screen if it is visible and not shown yet: the show notification (the
+  // window is about to appear), then activation. Called by the message loop and by SetVisible.
+  void Reveal();
+  // The user asks to close the form: the close query decides; an accepted close hides the form
+  // and, for the application's main form, closes the application window. Returns the decision.
+  bool UserClose();
+  // The user (de)activates the form; wParam as WM_ACTIVATE carries it (0 deactivated).
+  void UserActivate(std::intptr_t wParam);
+  // The window needs painting.
+  void UserPaint();
+
+ protected:
+  TFormWindow(TPlatform& platform, TControl* parent, const SharedString& caption);
+  std::intptr_t DefaultMessage(TMessage& message) override;
+
+ private:
+  TIconHandle icon_ = 0;
+  std::uint8_t windowState_ = 0;
+  std::uint8_t alpha_ = 255;
+  bool tabNavigation_ = false;
+  bool onScreen_ = false;
+  TMethod onShow_, onResize_, onPaint_;
+  TCloseQueryHandler onCloseQuery_;
+};
+
+class TButtonControl : public TControl {
+ public:
+  void UserClick() override;
+
+ protected:
+  TButtonControl(TPlatform& platform, TControl* parent, const SharedString& text,
+                 std::uint32_t style);
+};
+
+// A static text. It reports clicks only with LabelNotify in its style.
+class TLabelControl : public TControl {
+ public:
+  void SetText(const SharedString& text) override;
+  // 0 left, 1 right, 2 centred: replaces the type bits of the style, so the text wraps at word
+  // boundaries from then on.
+  void SetTextAlign(std::uint8_t align);
+  // Auto-size fits the label to its text (plus one pixel each way, plus a space when italic),
+  // now and whenever text or font change while the window exists.
+  bool AutoSize() const { return autoSize_; }
+  void SetAutoSize(bool value);
+  void UserClick() override;
+
+ protected:
+  TLabelControl(TPlatform& platform, TControl* parent, const SharedString& text,
+                std::uint32_t style);
+  void FontChanged() override;
+  void WindowCreated() override;
+
+ private:
+  void FitToText();
+  bool autoSize_ = false;
+};
+
+// A single-line edit. Every change of its text raises the change notification once the window
+// exists, whether the program set the text or the user typed.
+class TEditControl : public TControl {
+ public:
+  void SetText(const SharedString& text) override;
+  // What the field shows: the text, or one mask character per byte in a password field.
+  std::string ShownText() const;
+  TMethod OnChange() const { return onChange_; }
+  void SetOnChange(TMethod handler) { onChange_ = handler; }
+  std::size_t SelStart() const { return selStart_; }
+  std::size_t SelLength() const { return selLength_; }
+  void SelectAll();
+  void UserChar(char ch) override;
+
+ protected:
+  TEditControl(TPlatform& platform, TControl* parent, std::uint32_t style);
+  void KeyDefault(std::int32_t key) override;
+
+ private:
+  void ReplaceSelection(std::string_view with);
+  TMethod onChange_;
+  std::size_t selStart_ = 0, selLength_ = 0;
+};
+
+// How a bevelled panel is framed: outer and inner bevel (0 none, 1 lowered, other raised), the
+// width of each bevel, the window frame (0 none, 1 border with a client edge) and the width of
+// the plain frame drawn in the panel colour between the bevels.
+struct TBevel {
+  std::uint8_t Outer = 0;
+  std::uint8_t Inner = 0;
+  std::uint16_t Width = 0;
+  std::uint8_t BorderStyle = 0;
+  std::uint16_t BorderWidth = 0;
+};
+
+class TPanelControl : public TControl {
+ public:
+  const TBevel& Bevel() const { return bevel_; }
+  // 0 left, 1 right, 2 centred.
+  std::uint8_t TextAlign() const { return textAlign_; }
+  void SetTextAlign(std::uint8_t align);
+  // 0 top, 1 centred, 2 bottom.
+  std::uint8_t VerticalAlign() const { return verticalAlign_; }
+  void SetVerticalAlign(std::uint8_t align);
+  void UserClick() override;
+
+ protected:
+  TPanelControl(TPlatform& platform, TControl* parent, const TBevel& bevel);
+
+ private:
+  TBevel bevel_;
+  std::uint8_t textAlign_ = 0;
+  std::uint8_t verticalAlign_ = 0;
+};
+
+// The radio boxes of one parent control are one group: the first created starts checked, and a
+// click checks the clicked box and unchecks the others.
+class TRadioBoxControl : public TControl {
+ public:
+  bool Checked() const { return checked_; }
+  // Changes this box only.
+  void SetChecked(bool value);
+  void UserClick() override;
+
+ protected:
+  TRadioBoxControl(TPlatform& platform, TControl* parent, const SharedString& text,
+                   std::uint32_t style);
+
+ private:
+  bool checked_ = false;
+};
+
+class TListBoxControl : public TControl {
+ public:
+  std::int32_t ItemCount() const { return static_cast<std::int32_t>(items_.size()); }
+  const SharedString& Item(std::int32_t index) const { return items_.at(index); }
+  const std::vector<SharedString>& Items() const { return items_; }
+  void Clear();
+  // Appends, or with ListSort in the style inserts in order; returns the new item's position.
+  std::int32_t AddItem(const SharedString& text);
+  void SetItem(std::int32_t index, const SharedString& text);
+  // The selected position, -1 for none.
+  std::int32_t ItemIndex() const { return itemIndex_; }
+  void SetItemIndex(std::int32_t index);
+  std::int32_t HorizontalExtent() const { return horizontalExtent_; }
+  TMethod OnSelChange() const { return onSelChange_; }
+  void SetOnSelChange(TMethod handler) { onSelChange_ = handler; }
+  // The user selects an item: the selection moves, then the selection-change notification.
+  void UserSelect(std::int32_t index);
+
+ protected:
+  TListBoxControl(TPlatform& platform, TControl* parent, std::uint32_t style);
+  std::intptr_t DefaultMessage(TMessage& message) override;
+
+ private:
+  std::vector<SharedString> items_;
+  std::int32_t itemIndex_ = -1;
+  std::int32_t horizontalExtent_ = 0;
+  TMethod onSelChange_;
+};
+
+// A tooltip window attached to one control.
+class TTooltip {
+ public:
+  TTooltip(const TTooltip&) = delete;
+  TTooltip& operator=(const TTooltip&) = delete;
+  virtual ~TTooltip() = default;
+  TControl* Control() const { return control_; }
+  const SharedString& Text() const { return text_; }
+  void SetText(const SharedString& text);
+
+ protected:
+  explicit TTooltip(TControl* control) : control_(control) {}
+  virtual void Apply() = 0;
+
+ private:
+  TControl* control_;
+  SharedString text_;
+};
+
+// A window timer: its ticks arrive on the program's one thread through the message loop; ticks
+// that fall due while a handler runs arrive afterwards as one.
+class TWindowTimer {
+ public:
+  TWindowTimer(const TWindowTimer&) = delete;
+  TWindowTimer& operator=(const TWindowTimer&) = delete;
+  virtual ~TWindowTimer() = default;
+
+  std::uint32_t Interval() const { return interval_; }
+  // A changed interval restarts a running timer, so the new period counts from now.
+  void SetInterval(std::uint32_t interval);
+  bool Enabled() const { return enabled_; }
+  // Setting the state the timer already has changes nothing.
+  void SetEnabled(bool value);
+  TMethod OnTimer() const { return onTimer_; }
+  void SetOnTimer(TMethod handler) { onTimer_ = handler; }
+  // The backend delivers a tick.
+  void Tick();
+
+ protected:
+  explicit TWindowTimer(std::uint32_t interval) : interval_(interval) {}
+  virtual void Start() = 0;
+  virtual void Stop() = 0;
+
+ private:
+  std::uint32_t interval_;
+  bool enabled_ = false;
+  TMethod onTimer_;
+};
+
+}  // namespace juv

@@ -1,0 +1,113 @@
+// The platform: the one object through which the program creates controls, tooltips and timers
+// and reaches the rest of the system (message loop, message box, icons, command line, mouse
+// capture). Each backend derives from it in one place that creates all of its objects.
+//
+// Constructing a platform installs it as the current one (the elements create their controls
+// through TPlatform::Current()); destroying it restores the one installed before and destroys
+// every object it created.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/SharedString.h"
+#include "toolkit/Control.h"
+
+namespace juv {
+
+class TPlatform {
+ public:
+  TPlatform(const TPlatform&) = delete;
+  TPlatform& operator=(const TPlatform&) = delete;
+  virtual ~TPlatform();
+
+  // The installed platform; null when none is.
+  static TPlatform* Current();
+
+  // The application window, once created.
+  TAppletWindow* Applet() const { return applet_; }
+  TAppletWindow* CreateApplet(const SharedString& caption);
+  TFormWindow* CreateForm(TControl* parent, const SharedString& caption);
+  // The kinds below are created visible, as children of `parent`, with the 3-D look on; `style`
+  // adds the control kind's own style bits.
+  TButtonControl* CreateButton(TControl* parent, const SharedString& text, std::uint32_t style);
+  TLabelControl* CreateLabel(TControl* parent, const SharedString& text, std::uint32_t style);
+  TEditControl* CreateEdit(TControl* parent, std::uint32_t style);
+  TPanelControl* CreatePanel(TControl* parent, const TBevel& bevel);
+  TRadioBoxControl* CreateRadioBox(TControl* parent, const SharedString& text, std::uint32_t style);
+  TListBoxControl* CreateListBox(TControl* parent, std::uint32_t style);
+  TTooltip* CreateTooltip(TControl* control);
+  // Stopped, with the given interval in milliseconds.
+  TWindowTimer* CreateTimer(std::uint32_t interval);
+
+  // Every control created, in creation order.
+  std::vector<TControl*> Controls() const;
+  const std::vector<TWindowTimer*>& Timers() const { return timers_; }
+  TControl* Focused() const { return focused_; }
+  // Inside RunMessageLoop.
+  bool LoopRunning() const { return loopRunning_; }
+
+  // The whole command line as the program was started, program name first.
+  virtual SharedString CommandLine() = 0;
+  // Shows a message box and waits until it is dismissed; returns the button chosen.
+  virtual int MessageBox(TControl* owner, const SharedString& text, const SharedString& caption,
+                         std::uint32_t style) = 0;
+  // The program's icon resource of that name.
+  virtual TIconHandle LoadIcon(std::string_view name) = 0;
+  virtual void ReleaseCapture() = 0;
+  // Creates the windows not yet created, shows the visible forms and dispatches the user's
+  // actions and the timer ticks until the application window closes.
+  virtual void RunMessageLoop(TAppletWindow* applet) = 0;
+
+ protected:
+  TPlatform();
+
+  // The backend's factory hooks: construct the object, nothing more.
+  virtual std::unique_ptr<TAppletWindow> NewApplet(const SharedString& caption) = 0;
+  virtual std::unique_ptr<TFormWindow> NewForm(TControl* parent, const SharedString& caption) = 0;
+  virtual std::unique_ptr<TButtonControl> NewButton(TControl* parent, const SharedString& text,
+                                                    std::uint32_t style) = 0;
+  virtual std::unique_ptr<TLabelControl> NewLabel(TControl* parent, const SharedString& text,
+                                                  std::uint32_t style) = 0;
+  virtual std::unique_ptr<TEditControl> NewEdit(TControl* parent, std::uint32_t style) = 0;
+  virtual std::unique_ptr<TPanelControl> NewPanel(TControl* parent, const TBevel& bevel) = 0;
+  virtual std::unique_ptr<TRadioBoxControl> NewRadioBox(TControl* parent, const SharedString& text,
+                                                        std::uint32_t style) = 0;
+  virtual std::unique_ptr<TListBoxControl> NewListBox(TControl* parent, std::uint32_t style) = 0;
+  virtual std::unique_ptr<TTooltip> NewTooltip(TControl* control) = 0;
+  virtual std::unique_ptr<TWindowTimer> NewTimer(std::uint32_t interval) = 0;
+
+  // The application window closed: the message loop is to end.
+  virtual void QuitMessageLoop() = 0;
+  // The focus moved (the model has already sent the focus messages); the native side follows.
+  virtual void FocusMoved(TControl* control) { (void)control; }
+
+  void SetLoopRunning(bool running) { loopRunning_ = running; }
+  // Destroys every object created so far; a backend calls it from its own destructor, while
+  // what its objects refer to still exists.
+  void DestroyAll();
+
+ private:
+  friend class TControl;
+  friend class TAppletWindow;
+
+  template <class T>
+  T* Adopt(std::unique_ptr<T> control);
+  std::uint32_t NextSerial() { return ++serial_; }
+  void MoveFocus(TControl* control);
+  void Forget(TControl* control);
+
+  TPlatform* previous_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::vector<std::unique_ptr<TTooltip>> tooltips_;
+  std::vector<std::unique_ptr<TWindowTimer>> ownedTimers_;
+  std::vector<TWindowTimer*> timers_;
+  TAppletWindow* applet_ = nullptr;
+  TControl* focused_ = nullptr;
+  std::uint32_t serial_ = 0;
+  bool loopRunning_ = false;
+};
+
+}  // namespace juv

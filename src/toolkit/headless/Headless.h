@@ -1,0 +1,173 @@
+// The headless backend: the whole platform in memory, deterministic, for tests and the script
+// driver.
+//
+// - Time: a virtual clock in milliseconds that only Advance moves. Advance delivers every timer
+//   tick that falls due, in time order; ticks due at the same instant go in the order their timers
+//   were started. A handler that itself advances the clock (as if it ran long) only moves it:
+//   the ticks that fall due meanwhile arrive once it has returned, one per timer however many
+//   periods passed. The local time (GetLocalTime) follows the virtual clock from a settable
+//   starting point, 2026-12-14 09:05:00.000 (a Monday) unless told otherwise.
+// - Input: scripted user actions (Click, Type, PressEnter, Hover, Leave, Close, Tab, ...) run the
+//   elements' handlers synchronously and return when they are done.
+// - Read-back: every control's state through its own getters (text, bounds, colours, font,
+//   styles, visibility, enabled, checked, tab order, tooltip, parent), plus, per control, the log
+//   of every setting applied to it in order ("Left 20", "Ctl3D 1", ...), message boxes shown,
+//   icons loaded, and the panel paint plan.
+//
+// Constructing it installs it as the current platform and as the local time source; destroying
+// it undoes both. One at a time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "toolkit/LocalTime.h"
+#include "toolkit/Platform.h"
+
+namespace juv {
+
+class THeadlessPlatform : public TPlatform {
+ public:
+  struct TMessageBoxRecord {
+    TControl* Owner = nullptr;
+    std::string Text;
+    std::string Caption;
+    std::uint32_t Style = 0;
+  };
+
+  THeadlessPlatform();
+  ~THeadlessPlatform() override;
+
+  // --- Program environment ---
+  void SetCommandLine(std::string_view commandLine) { commandLine_ = commandLine; }
+  // What RunMessageLoop does once the forms are shown: the user's whole session. The loop ends
+  // when the application window closes or when the driver returns, whichever comes first (a
+  // driver should stop once Closed() is true). Without a driver the loop returns at once.
+  void SetDriver(std::function<void()> driver) { driver_ = std::move(driver); }
+  // The application window has closed.
+  bool Closed() const;
+  const std::vector<TMessageBoxRecord>& MessageBoxes() const { return messageBoxes_; }
+  // The resource name an icon handle was loaded from; empty for an unknown handle.
+  std::string IconName(TIconHandle icon) const;
+  int ReleaseCaptureCount() const { return releaseCaptures_; }
+
+  // --- Clock ---
+  std::int64_t Now() const { return now_; }
+  void Advance(std::int64_t milliseconds);
+  // The local time now; it moves on with the clock.
+  void SetLocalTime(const TSystemTime& time);
+  TSystemTime LocalTime() const;
+  // When a running timer ticks next; -1 when it is stopped.
+  std::int64_t DueTime(const TWindowTimer* timer) const;
+
+  // --- Finding controls ---
+  // A button or radio box whose caption is exactly `name`; else any control whose role name is
+  // `name`; else a label, then a panel or form, with that caption. The text of an edit is never
+  // a caption. Earliest created first; null when nothing matches.
+  TControl* Find(std::string_view name) const;
+
+  // --- Read-back ---
+  // Every setting applied to the control, in order, as "Name value".
+  const std::vector<std::string>& Log(const TControl* control) const;
+  // Only the names of the log's entries.
+  std::vector<std::string> LogNames(const TControl* control) const;
+  void ClearLog(const TControl* control);
+  // How often the control was marked for repainting.
+  int InvalidateCount(const TControl* control) const;
+
+  // --- Input ---
+  // A left click: button down, the focus for controls that take it, button up, then the click
+  // notification. False (and nothing happens) for a control that is disabled or hidden.
+  bool Click(TControl* control);
+  bool DoubleClick(TControl* control);
+  void MouseDown(TControl* control, std::uint8_t button, std::uint32_t shift);
+  void MouseUp(TControl* control, std::uint8_t button, std::uint32_t shift);
+  void MouseMove(TControl* control, std::uint32_t shift);
+  // The pointer enters (then moves over) or leaves the control.
+  void Hover(TControl* control);
+  void Leave(TControl* control);
+  // Focuses the edit, selects all of its text and types `text` one keystroke at a time (key
+  // down, character, key up). An empty text is typed as Delete over the selection.
+  void Type(TEditControl* edit, std::string_view text);
+  // Focuses the edit (if need be) and presses Enter in it.
+  void PressEnter(TEditControl* edit);
+  // One keystroke to the control: key down, the character if it has one, key up.
+  void PressKey(TControl* control, std::int32_t key, char ch = 0);
+  // Tab (Shift+Tab when backwards) in the focused control's form.
+  void Tab(bool backwards = false);
+  // The user closes the form with its close box. Returns whether the close was accepted.
+  bool Close(TFormWindow* form);
+  void Select(TListBoxControl* list, std::int32_t index);
+  void Activate(TFormWindow* form, bool active);
+  void Paint(TFormWindow* form);
+
+  // The virtual-key code a character's key sends (US layout).
+  static std::int32_t KeyOfChar(char ch);
+
+  // --- TPlatform ---
+  SharedString CommandLine() override { return commandLine_; }
+  int MessageBox(TControl* owner, const SharedString& text, const SharedString& caption,
+                 std::uint32_t style) override;
+  TIconHandle LoadIcon(std::string_view name) override;
+  void ReleaseCapture() override { ++releaseCaptures_; }
+  void RunMessageLoop(TAppletWindow* applet) override;
+
+ protected:
+  std::unique_ptr<TAppletWindow> NewApplet(const SharedString& caption) override;
+  std::unique_ptr<TFormWindow> NewForm(TControl* parent, const SharedString& caption) override;
+  std::unique_ptr<TButtonControl> NewButton(TControl* parent, const SharedString& text,
+                                            std::uint32_t style) override;
+  std::unique_ptr<TLabelControl> NewLabel(TControl* parent, const SharedString& text,
+                                          std::uint32_t style) override;
+  std::unique_ptr<TEditControl> NewEdit(TControl* parent, std::uint32_t style) override;
+  std::unique_ptr<TPanelControl> NewPanel(TControl* parent, const TBevel& bevel) override;
+  std::unique_ptr<TRadioBoxControl> NewRadioBox(TControl* parent, const SharedString& text,
+                                                std::uint32_t style) override;
+  std::unique_ptr<TListBoxControl> NewListBox(TControl* parent, std::uint32_t style) override;
+  std::unique_ptr<TTooltip> NewTooltip(TControl* control) override;
+  std::unique_ptr<TWindowTimer> NewTimer(std::uint32_t interval) override;
+  void QuitMessageLoop() override {}
+
+ public:
+  // Called by this backend's own objects.
+  void Record(const TControl* control, TSetting setting);
+  void RecordTooltip(const TControl* control, const SharedString& text);
+  TWindowHandle NewHandle() { return 0x10000 + 0x10 * ++handles_; }
+  void TimerStarted(TWindowTimer* timer);
+  void TimerStopped(TWindowTimer* timer);
+  void TimerDestroyed(TWindowTimer* timer);
+
+ private:
+  struct TTimerState {
+    TWindowTimer* Timer;
+    std::int64_t Due;
+    std::uint64_t StartOrder;
+  };
+  // Runs one user action as one message: a nested Advance inside only moves the clock.
+  template <class F>
+  void AsMessage(F&& action);
+  void DeliverDueTicks(std::int64_t until);
+
+  std::string commandLine_ = "juvcalc";
+  std::function<void()> driver_;
+  std::vector<TMessageBoxRecord> messageBoxes_;
+  std::vector<std::string> icons_;
+  int releaseCaptures_ = 0;
+  std::uintptr_t handles_ = 0;
+
+  std::map<const TControl*, std::vector<std::string>> logs_;
+  std::map<const TControl*, int> invalidates_;
+
+  std::int64_t now_ = 0;
+  std::int64_t localBaseMs_ = 0;  // local time at clock 0, in ms since 1970-01-01 00:00 local
+  std::vector<TTimerState> running_;
+  std::uint64_t startOrder_ = 0;
+  int dispatchDepth_ = 0;
+};
+
+}  // namespace juv
