@@ -1,0 +1,297 @@
+// The formula element: argument reading and caching, the consuming rule, indexed arguments,
+// %0 and Default, ResultType and InMathStr.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "elements/formula/ozMathParse.h"
+
+namespace juv {
+// Named, not anonymous: GCC gives point thunks of anonymous-namespace classes weak linkage, so
+// two test files with a `Source` of their own would share one thunk.
+namespace math_parse_test {
+
+// A data output that counts its reads, remembers what it was handed and gives `value`.
+struct Source {
+  TData value;
+  int reads = 0;
+  std::vector<TData> handed;
+  void Val(TData& data, std::uint16_t) {
+    ++reads;
+    handed.push_back(data);
+    data = value;
+  }
+};
+
+struct Outputs {
+  std::vector<TData> results;
+  std::vector<TData> errors;
+  void Result(TData& data, std::uint16_t) { results.push_back(data); }
+  void Error(TData& data, std::uint16_t) { errors.push_back(data); }
+};
+
+TData Int(std::int32_t n) {
+  TData d;
+  MakeInteger(d, n);
+  return d;
+}
+TData Real(double x) {
+  TData d;
+  MakeReal(d, x);
+  return d;
+}
+TData Str(const char* s) {
+  TData d;
+  MakeString(d, s);
+  return d;
+}
+
+class MathParseTest : public ::testing::Test {
+ protected:
+  void Build(const char* formula, std::int32_t argCount, std::uint8_t resultType = 1) {
+    element.SetArgCount(argCount);
+    element.SetMathStr(formula);
+    element.ResultType = resultType;
+    Link<&Outputs::Result>(element.OutResult, &out);
+    Link<&Outputs::Error>(element.OutError, &out);
+  }
+  void Calc(TData event = TData()) { element.InCalc(event, 0); }
+  double LastReal() {
+    EXPECT_FALSE(out.results.empty());
+    return out.results.empty() ? 0.0 : out.results.back().RealValue;
+  }
+  int LastError() {
+    EXPECT_FALSE(out.errors.empty());
+    return out.errors.empty() ? -1 : out.errors.back().IntValue;
+  }
+
+  TOZMathParse element;
+  Outputs out;
+};
+
+TEST_F(MathParseTest, UnlinkedArgumentTakesTheEventValue) {
+  Build("%1", 1, 0);
+  Calc(Int(5));
+  ASSERT_EQ(out.results.size(), 1u);
+  EXPECT_EQ(out.results[0].Kind, KindInteger);
+  EXPECT_EQ(out.results[0].IntValue, 5);
+
+  element.ResultType = 1;
+  Calc(Int(5));
+  ASSERT_EQ(out.results.size(), 2u);
+  EXPECT_EQ(out.results[1].Kind, KindReal);
+  EXPECT_EQ(out.results[1].RealValue, 5.0);
+  EXPECT_TRUE(out.errors.empty());
+}
+
+TEST_F(MathParseTest, OnlyTheFirstUnlinkedArgumentGetsTheEventValue) {
+  Build("%1+%2", 2);
+  TData event = Int(5);
+  element.InCalc(event, 0);
+  EXPECT_TRUE(out.results.empty());
+  EXPECT_EQ(LastError(), 1);
+  // The element consumes its own copy, not the sender's record.
+  EXPECT_EQ(event.Kind, KindInteger);
+}
+
+TEST_F(MathParseTest, RepeatedUnlinkedArgumentReusesItsValue) {
+  Build("%1*%1", 1);
+  Calc(Real(1.5));
+  EXPECT_EQ(LastReal(), 2.25);
+}
+
+TEST_F(MathParseTest, LinkedArgumentIsReadOncePerEvaluation) {
+  Build("%1+%1*%1", 1);
+  Source source;
+  source.value = Real(2);
+  Link<&Source::Val>(element.ArgX(1), &source);
+  Calc(Int(100));  // a linked argument ignores the event value
+  EXPECT_EQ(LastReal(), 6);
+  EXPECT_EQ(source.reads, 1);
+  EXPECT_EQ(source.handed[0].Kind, KindNull);
+  source.value = Real(3);
+  Calc();
+  EXPECT_EQ(LastReal(), 12);
+  EXPECT_EQ(source.reads, 2);
+}
+
+TEST_F(MathParseTest, ArgumentsAreReadLeftToRightAsTheScanReachesThem) {
+  Build("%2-%1", 2);
+  std::vector<int> order;
+  struct Ordered {
+    std::vector<int>* order;
+    int id;
+    void Val(TData& d, std::uint16_t) {
+      order->push_back(id);
+      MakeReal(d, id);
+    }
+  } first{&order, 1}, second{&order, 2};
+  Link<&Ordered::Val>(element.ArgX(1), &first);
+  Link<&Ordered::Val>(element.ArgX(2), &second);
+  Calc();
+  EXPECT_EQ(LastReal(), 1);
+  EXPECT_EQ(order, (std::vector<int>{2, 1}));
+}
+
+TEST_F(MathParseTest, ArgumentBeyondTheCountIsASyntaxError) {
+  Build("%1+%2", 1);
+  Calc(Int(1));
+  EXPECT_EQ(LastError(), 0);
+  EXPECT_EQ(element.ErrorCode(), 0);
+}
+
+TEST_F(MathParseTest, ArgumentValuesAreConverted) {
+  Build("%1", 1);
+  Source source;
+  Link<&Source::Val>(element.ArgX(1), &source);
+  const struct {
+    TData value;
+    double expected;
+  } rows[] = {{Str("12.5"), 12.5}, {Int(-7), -7}, {Str("abc"), 0}, {Real(0.25), 0.25}};
+  for (const auto& row : rows) {
+    source.value = row.value;
+    Calc();
+    EXPECT_EQ(LastReal(), row.expected);
+  }
+  EXPECT_TRUE(out.errors.empty());
+
+  source.value = TData();
+  Calc();
+  EXPECT_EQ(LastError(), 1);
+  source.value = Str("INF");  // reads back as infinity, which no formula value may be
+  Calc();
+  EXPECT_EQ(out.errors.size(), 2u);
+  EXPECT_EQ(LastError(), 1);
+}
+
+TEST_F(MathParseTest, IndexedArgumentHandsTheIndexEveryTime) {
+  Build("%1(2+3)+%1(2+3)+%1", 1);
+  struct Indexed {
+    std::vector<TData> handed;
+    void Val(TData& d, std::uint16_t) {
+      handed.push_back(d);
+      MakeReal(d, d.Kind == KindReal ? d.RealValue * 10 : 1.0);
+    }
+  } source;
+  Link<&Indexed::Val>(element.ArgX(1), &source);
+  Calc();
+  EXPECT_EQ(LastReal(), 101);
+  ASSERT_EQ(source.handed.size(), 3u);
+  EXPECT_EQ(source.handed[0].Kind, KindReal);
+  EXPECT_EQ(source.handed[0].RealValue, 5);
+  EXPECT_EQ(source.handed[1].RealValue, 5);
+  EXPECT_EQ(source.handed[2].Kind, KindNull);
+}
+
+TEST_F(MathParseTest, UnlinkedIndexedArgumentFailsAndLeavesTheEventValue) {
+  Build("%1(0)", 1);
+  Calc(Int(4));
+  EXPECT_EQ(LastError(), 1);
+
+  element.SetMathStr("%1+%1(0)*0");  // %1 takes the event value; the indexed read still fails
+  Calc(Int(4));
+  EXPECT_EQ(out.errors.size(), 2u);
+
+  // A source that leaves the record null fails too.
+  Source nulling;
+  element.SetMathStr("%1(1)");
+  Link<&Source::Val>(element.ArgX(1), &nulling);
+  Calc();
+  EXPECT_EQ(out.errors.size(), 3u);
+  EXPECT_TRUE(out.results.empty());
+}
+
+TEST_F(MathParseTest, PreviousResultAndDefault) {
+  Build("%0+1", 0);
+  EXPECT_TRUE(element.LastFailed());
+  Calc();
+  EXPECT_EQ(LastReal(), 1);  // Default starts at 0
+  Calc();
+  EXPECT_EQ(LastReal(), 2);
+
+  element.SetDefault(10);
+  EXPECT_FALSE(element.LastFailed());
+  EXPECT_EQ(element.Result(), 10);
+  Calc();
+  EXPECT_EQ(LastReal(), 11);
+
+  element.SetMathStr("1/0");
+  Calc();
+  EXPECT_TRUE(element.LastFailed());
+  element.SetMathStr("%0+1");
+  Calc();  // after a failure %0 is Default again
+  EXPECT_EQ(LastReal(), 11);
+  EXPECT_FALSE(element.LastFailed());
+}
+
+TEST_F(MathParseTest, IntegerResultsRoundHalfToEven) {
+  Build("%1", 1, 0);
+  const struct {
+    double value;
+    std::int32_t expected;
+  } rows[] = {{2.5, 2},
+              {3.5, 4},
+              {-2.5, -2},
+              {0.49, 0},
+              {-0.5, 0},
+              {4294967297.0, 1},  // low 32 bits
+              {2147483648.0, std::numeric_limits<std::int32_t>::min()}};
+  for (const auto& row : rows) {
+    Calc(Real(row.value));
+    ASSERT_FALSE(out.results.empty());
+    EXPECT_EQ(out.results.back().Kind, KindInteger);
+    EXPECT_EQ(out.results.back().IntValue, row.expected) << row.value;
+    // The result itself keeps every digit.
+    EXPECT_EQ(element.Result(), row.value);
+  }
+}
+
+TEST_F(MathParseTest, InMathStrTakesStringsOnly) {
+  Build("1+1", 0);
+  TData value = Int(7);
+  element.InMathStr(value, 0);
+  EXPECT_EQ(element.MathStr(), "1+1");
+  value = Real(2);
+  element.InMathStr(value, 0);
+  EXPECT_EQ(element.MathStr(), "1+1");
+  value = Str("2*3");
+  element.InMathStr(value, 0);
+  EXPECT_EQ(element.MathStr(), "2*3");
+  Calc();
+  EXPECT_EQ(LastReal(), 6);
+}
+
+TEST_F(MathParseTest, AngleMode) {
+  Build("arcsin(1)", 0);
+  element.SetAngleMode(1);
+  Calc();
+  EXPECT_DOUBLE_EQ(LastReal(), 90);
+  element.SetAngleMode(0);
+  Calc();
+  EXPECT_DOUBLE_EQ(LastReal(), 3.141592653589793 / 2);
+}
+
+TEST_F(MathParseTest, UnlinkedOutputsAreSilent) {
+  TOZMathParse lone;
+  lone.SetMathStr("(");
+  TData event;
+  lone.InCalc(event, 0);
+  EXPECT_TRUE(lone.LastFailed());
+  lone.SetMathStr("2");
+  lone.InCalc(event, 0);
+  EXPECT_EQ(lone.Result(), 2);
+}
+
+TEST_F(MathParseTest, WiringOutsideTheArgumentCountThrows) {
+  element.SetArgCount(2);
+  EXPECT_NO_THROW(element.ArgX(2));
+  EXPECT_THROW(element.ArgX(3), std::out_of_range);
+  EXPECT_THROW(element.ArgX(0), std::out_of_range);
+  element.SetArgCount(-4);
+  EXPECT_EQ(element.ArgCount(), 0);
+}
+
+}  // namespace math_parse_test
+}  // namespace juv

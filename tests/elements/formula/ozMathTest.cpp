@@ -1,0 +1,173 @@
+// The arithmetic element: operand reading order, the consuming rule, result forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "elements/formula/ozMath.h"
+
+namespace juv {
+// Named, not anonymous: GCC gives point thunks of anonymous-namespace classes weak linkage, so
+// two test files with a `Source` of their own would share one thunk.
+namespace math_test {
+
+struct Source {
+  TData value;
+  void Val(TData& data, std::uint16_t) { data = value; }
+};
+
+struct Sink {
+  std::vector<TData> seen;
+  void In(TData& data, std::uint16_t) { seen.push_back(data); }
+};
+
+TData Int(std::int32_t n) {
+  TData d;
+  MakeInteger(d, n);
+  return d;
+}
+TData Real(double x) {
+  TData d;
+  MakeReal(d, x);
+  return d;
+}
+
+TEST(OZMath, Operations) {
+  const struct {
+    std::uint8_t op;
+    double op1, op2;
+    TData event;
+    std::uint8_t resultType;
+    TData expected;
+  } rows[] = {
+      // The first unlinked operand with a zero property consumes the event value.
+      {TOZMath::OpSubtract, 0, 18, Int(20), 0, Int(2)},
+      {TOZMath::OpAdd, 0, 0, Int(5), 0, Int(5)},
+      {TOZMath::OpMultiply, 3, 0, Real(1.5), 1, Real(4.5)},
+      {TOZMath::OpSubtract, 1, 2, Int(99), 1, Real(-1)},
+      {TOZMath::OpAdd, 0, 1, TData(), 1, Real(1)},  // a null event value counts as 0
+      {TOZMath::OpAdd, 0, 0.25,
+       [] {
+         TData d;
+         MakeString(d, "3.25");
+         return d;
+       }(),
+       1, Real(3.5)},
+      {TOZMath::OpAdd, 1.5, 1, Int(0), 0, Int(2)},  // 2.5 goes to the even 2
+      {TOZMath::OpAdd, 2.5, 1, Int(0), 0, Int(4)},
+  };
+  for (const auto& row : rows) {
+    TOZMath math;
+    Sink sink;
+    math.OpType = row.op;
+    math.Op1 = row.op1;
+    math.Op2 = row.op2;
+    math.ResultType = row.resultType;
+    Link<&Sink::In>(math.OutResult, &sink);
+    TData event = row.event;
+    math.InDoOperation(event, 0);
+    ASSERT_EQ(sink.seen.size(), 1u);
+    EXPECT_EQ(sink.seen[0].Kind, row.expected.Kind);
+    if (row.expected.Kind == KindReal)
+      EXPECT_EQ(sink.seen[0].RealValue, row.expected.RealValue);
+    else
+      EXPECT_EQ(sink.seen[0].IntValue, row.expected.IntValue);
+  }
+}
+
+TEST(OZMath, LinkedOperandsWin) {
+  TOZMath math;
+  Sink sink;
+  Source seven{Int(7)};
+  math.OpType = TOZMath::OpMultiply;
+  math.Op1 = -1;
+  math.ResultType = 1;
+  Link<&Source::Val>(math.ArgOp2, &seven);
+  Link<&Sink::In>(math.OutResult, &sink);
+  TData event = Int(100);
+  math.InDoOperation(event, 0);
+  ASSERT_EQ(sink.seen.size(), 1u);
+  EXPECT_EQ(sink.seen[0].Kind, KindReal);
+  EXPECT_EQ(sink.seen[0].RealValue, -7);
+  EXPECT_EQ(event.Kind, KindInteger);  // nothing took the event value
+
+  // A linked first operand leaves the event value to the second one.
+  TOZMath sub;
+  Source ten{Int(10)};
+  sub.OpType = TOZMath::OpSubtract;
+  Link<&Source::Val>(sub.ArgOp1, &ten);
+  Link<&Sink::In>(sub.OutResult, &sink);
+  event = Int(4);
+  sub.InDoOperation(event, 0);
+  EXPECT_EQ(sink.seen.back().IntValue, 6);
+  EXPECT_EQ(event.Kind, KindNull);
+}
+
+TEST(OZMath, ValResultAndDefault) {
+  TOZMath math;
+  math.SetDefault(2.5);
+  TData out;
+  math.ValResult(out, 0);
+  EXPECT_EQ(out.Kind, KindInteger);
+  EXPECT_EQ(out.IntValue, 2);
+  math.SetDefault(3.5);
+  math.ValResult(out, 0);
+  EXPECT_EQ(out.IntValue, 4);
+  math.ResultType = 1;
+  math.ValResult(out, 0);
+  EXPECT_EQ(out.Kind, KindReal);
+  EXPECT_EQ(out.RealValue, 3.5);
+}
+
+// A result beyond the double range goes out as it is; as an integer it is defined too.
+TEST(OZMath, NonFiniteResultsAreFiredAsTheyAre) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    std::uint8_t op;
+    double op1, op2;
+    std::int32_t asInteger;
+  } rows[] = {
+      {TOZMath::OpMultiply, 1e300, 1e300, std::numeric_limits<std::int32_t>::max()},
+      {TOZMath::OpMultiply, -1e300, 1e300, std::numeric_limits<std::int32_t>::min()},
+      {TOZMath::OpSubtract, kInf, kInf, 0},  // NaN
+  };
+  for (const auto& row : rows) {
+    TOZMath math;
+    Sink sink;
+    Source a{Real(row.op1)}, b{Real(row.op2)};
+    math.OpType = row.op;
+    Link<&Source::Val>(math.ArgOp1, &a);
+    Link<&Source::Val>(math.ArgOp2, &b);
+    Link<&Sink::In>(math.OutResult, &sink);
+    TData event;
+    math.ResultType = 1;
+    math.InDoOperation(event, 0);
+    ASSERT_EQ(sink.seen.size(), 1u);
+    EXPECT_FALSE(std::isfinite(sink.seen[0].RealValue));
+    math.ResultType = 0;
+    math.InDoOperation(event, 0);
+    ASSERT_EQ(sink.seen.size(), 2u);
+    EXPECT_EQ(sink.seen[1].Kind, KindInteger);
+    EXPECT_EQ(sink.seen[1].IntValue, row.asInteger);
+    TData out;
+    math.ValResult(out, 0);
+    EXPECT_EQ(out.IntValue, row.asInteger);
+  }
+}
+
+TEST(OZMath, UnknownOperationKeepsTheResult) {
+  TOZMath math;
+  Sink sink;
+  math.SetDefault(4);
+  math.OpType = 9;
+  Link<&Sink::In>(math.OutResult, &sink);
+  TData event = Int(1);
+  math.InDoOperation(event, 0);
+  ASSERT_EQ(sink.seen.size(), 1u);
+  EXPECT_EQ(sink.seen[0].IntValue, 4);
+}
+
+}  // namespace math_test
+}  // namespace juv
