@@ -13,6 +13,16 @@
 //   Link<&TOZGetData::ValData, 2>(AddDoubleZero->ArgImport(1), PointZerosX);
 //   Link<&TOZEditMulti::ValImport, 1>(PointZerosX->ArgData, Edit);
 //
+// A ChildPanel container's constructor takes the control to build on. It makes and initialises
+// its panel before anything else, then creates the boundary and adopts the panel as its second
+// element; its visual elements go on the panel's control:
+//   auto panel = std::make_unique<TOZPanel>(parentControl);
+//   panel->Left = 20; ...; panel->Init();
+//   Edit = Create<TOZEditMulti>();
+//   DigitPanel = Adopt(std::move(panel));
+//   Key7 = Create<TOZButton>(DigitPanel->Control());
+// and ends with Boundary = Edit; Panel = DigitPanel.
+//
 // A numbered point is always written with the number the table gives it: on the left through
 // its accessor (OutExit(1), ArgImport(2), OutEvent(3)), on the right as the second template
 // argument (InExit1 is <&TOZEditMulti::InExit, 1>). A point without a number takes no number.
@@ -23,6 +33,7 @@
 #include <utility>
 #include <vector>
 
+#include "containers/ozChildPanel.h"
 #include "containers/ozEditMulti.h"
 #include "containers/ozMultiElement.h"
 #include "core/Object.h"
@@ -47,6 +58,16 @@ std::unique_ptr<C> BuildContainer(TOZMultiElement* standing) {
   return container;
 }
 
+// The same for a ChildPanel container: it is built on the standing element's ParentControl, and
+// its panel is placed there once it is attached.
+template <class C>
+std::unique_ptr<C> BuildContainer(TOZChildPanel* standing) {
+  auto container = std::make_unique<C>(standing->ParentControl());
+  standing->Attach(container->Boundary);
+  standing->AttachPanel(container->Panel);
+  return container;
+}
+
 // The base of the container classes. It owns the container's elements and destroys them in
 // declaration order, then the containers nested in it in the order they were built. It holds no
 // links and takes part in no event.
@@ -64,8 +85,8 @@ class TContainer : public TObject {
     return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
   }
 
-  // An element made before its place in the declaration order (a ChildPanel container's panel is
-  // made first but declared second).
+  // An element made before its place in the declaration order: a ChildPanel container makes and
+  // initialises its panel before anything else, but declares it second, after the boundary.
   template <class T>
   T* Adopt(std::unique_ptr<T> element) {
     T* raw = element.get();

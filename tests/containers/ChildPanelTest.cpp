@@ -1,0 +1,94 @@
+// A ChildPanel container on the headless platform: a panel that shows what enters it, with a
+// small inner panel standing in for the container's keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "containers/Wiring.h"
+#include "toolkit/headless/Headless.h"
+
+namespace juv {
+namespace {
+
+// EntryCount 1, ExitCount 0, ImportCount 0, ExportCount 0
+//   boundary OutEntry1 -> ShowPanel InText
+class TChildFor_Test_Show : public TContainer {
+ public:
+  explicit TChildFor_Test_Show(TControl* parentControl) {
+    auto panel = std::make_unique<TOZPanel>(parentControl);
+    panel->Left = 20;
+    panel->Top = 40;
+    panel->Width = 100;
+    panel->Height = 30;
+    panel->Caption = "0";
+    panel->SetRoleName("ShowPanel");
+    panel->Init();
+    madeFirst = panel->Control() != nullptr;
+
+    Edit = Create<TOZEditMulti>();
+    ShowPanel = Adopt(std::move(panel));
+    Mark = Create<TOZPanel>(ShowPanel->Control());
+
+    Edit->ExitCount = 0;
+    Edit->SetEntryCount(1);
+    Edit->ImportCount = 0;
+    Edit->SetExportCount(0);
+    Link<&TOZPanel::InText>(Edit->OutEntry(1), ShowPanel);
+
+    Mark->Caption = "M";
+    Mark->Init();
+
+    Boundary = Edit;
+    Panel = ShowPanel;
+  }
+
+  bool madeFirst = false;
+  TOZEditMulti* Edit;
+  TOZPanel* ShowPanel;
+  TOZPanel* Mark;
+  TOZEditMulti* Boundary;
+  TOZPanel* Panel;
+};
+
+struct ChildPanelTest : ::testing::Test {
+  THeadlessPlatform platform;
+  TAppletWindow* applet = platform.CreateApplet("");
+  TFormWindow* form = platform.CreateForm(applet, "Form");
+};
+
+TEST_F(ChildPanelTest, BuildsOnTheParentControlAndPlacesThePanel) {
+  TOZChildPanel standing(form);
+  EXPECT_EQ(standing.ParentControl(), form);
+  auto container = BuildContainer<TChildFor_Test_Show>(&standing);
+
+  EXPECT_TRUE(container->madeFirst);
+  EXPECT_EQ(standing.Boundary(), container->Boundary);
+  EXPECT_EQ(standing.Panel(), container->Panel);
+  EXPECT_EQ(standing.ExitSlots(), 0u);
+
+  TControl* panel = container->Panel->Control();
+  EXPECT_EQ(panel->Parent(), form);
+  EXPECT_EQ(container->Mark->Control()->Parent(), panel);
+  // AttachPanel's placing comes after everything the container set up itself.
+  const std::vector<std::string> log = platform.LogNames(panel);
+  ASSERT_FALSE(log.empty());
+  EXPECT_EQ(log.back(), "Parent");
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Parent"), 1);
+  EXPECT_EQ(platform.Find("ShowPanel"), panel);
+}
+
+TEST_F(ChildPanelTest, EntriesReachThePanel) {
+  TOZChildPanel standing(form);
+  auto container = BuildContainer<TChildFor_Test_Show>(&standing);
+  TData v;
+  MakeReal(v, 2.5);
+  standing.InEntry(v, 0);
+  EXPECT_EQ(container->Panel->PanelControl()->Text(), "2.5");
+  standing.InEntry(v, 1);  // beyond the one entry: nothing
+  EXPECT_EQ(container->Panel->PanelControl()->Text(), "2.5");
+}
+
+}  // namespace
+}  // namespace juv
