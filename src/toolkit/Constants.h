@@ -31,58 +31,52 @@ enum TMessageCode : std::uint32_t {
 constexpr std::intptr_t SysCommandDragMove = 0xF012;
 
 // Window styles.
-enum TWindowStyle : std::uint32_t {
-  StyleTabStop = 0x00010000,
-  StyleMaximizeBox = 0x00010000,
-  StyleGroup = 0x00020000,
-  StyleMinimizeBox = 0x00020000,
-  StyleThickFrame = 0x00040000,
-  StyleSysMenu = 0x00080000,
-  StyleVScroll = 0x00200000,
-  StyleDlgFrame = 0x00400000,
-  StyleBorder = 0x00800000,
-  StyleCaption = 0x00C00000,
-  StyleVisible = 0x10000000,
-  StyleChild = 0x40000000,
-  StylePopup = 0x80000000,
-};
+inline constexpr std::uint32_t StyleTabStop = 0x00010000;
+inline constexpr std::uint32_t StyleMaximizeBox = 0x00010000;
+inline constexpr std::uint32_t StyleGroup = 0x00020000;
+inline constexpr std::uint32_t StyleMinimizeBox = 0x00020000;
+inline constexpr std::uint32_t StyleThickFrame = 0x00040000;
+inline constexpr std::uint32_t StyleSysMenu = 0x00080000;
+inline constexpr std::uint32_t StyleVScroll = 0x00200000;
+inline constexpr std::uint32_t StyleDlgFrame = 0x00400000;
+inline constexpr std::uint32_t StyleBorder = 0x00800000;
+inline constexpr std::uint32_t StyleCaption = 0x00C00000;
+inline constexpr std::uint32_t StyleVisible = 0x10000000;
+inline constexpr std::uint32_t StyleChild = 0x40000000;
+inline constexpr std::uint32_t StylePopup = 0x80000000;
 
 // Extended window styles.
-enum TExWindowStyle : std::uint32_t {
-  ExStyleDlgModalFrame = 0x00000001,
-  ExStyleTransparent = 0x00000020,
-  ExStyleToolWindow = 0x00000080,
-  ExStyleWindowEdge = 0x00000100,
-  ExStyleClientEdge = 0x00000200,
-  ExStyleStaticEdge = 0x00020000,
-  ExStyleLayered = 0x00080000,
-};
+inline constexpr std::uint32_t ExStyleDlgModalFrame = 0x00000001;
+inline constexpr std::uint32_t ExStyleTransparent = 0x00000020;
+inline constexpr std::uint32_t ExStyleToolWindow = 0x00000080;
+inline constexpr std::uint32_t ExStyleWindowEdge = 0x00000100;
+inline constexpr std::uint32_t ExStyleClientEdge = 0x00000200;
+inline constexpr std::uint32_t ExStyleStaticEdge = 0x00020000;
+inline constexpr std::uint32_t ExStyleLayered = 0x00080000;
 
 // Styles of the particular control kinds (the low 16 bits of the window style).
-enum TControlStyle : std::uint32_t {
-  LabelLeft = 0x0000,
-  LabelCenter = 0x0001,
-  LabelRight = 0x0002,
-  LabelLeftNoWordWrap = 0x000C,
-  LabelTypeMask = 0x001F,
-  LabelNoPrefix = 0x0080,
-  LabelNotify = 0x0100,
-  LabelSunken = 0x1000,
+inline constexpr std::uint32_t LabelLeft = 0x0000;
+inline constexpr std::uint32_t LabelCenter = 0x0001;
+inline constexpr std::uint32_t LabelRight = 0x0002;
+inline constexpr std::uint32_t LabelLeftNoWordWrap = 0x000C;
+inline constexpr std::uint32_t LabelTypeMask = 0x001F;
+inline constexpr std::uint32_t LabelNoPrefix = 0x0080;
+inline constexpr std::uint32_t LabelNotify = 0x0100;
+inline constexpr std::uint32_t LabelSunken = 0x1000;
 
-  EditPassword = 0x0020,
-  EditAutoHScroll = 0x0080,
+inline constexpr std::uint32_t EditPassword = 0x0020;
+inline constexpr std::uint32_t EditAutoHScroll = 0x0080;
 
-  ButtonPush = 0x0000,
-  ButtonRadio = 0x0004,
-  ButtonNotify = 0x4000,
+inline constexpr std::uint32_t ButtonPush = 0x0000;
+inline constexpr std::uint32_t ButtonRadio = 0x0004;
+inline constexpr std::uint32_t ButtonNotify = 0x4000;
 
-  ListNotify = 0x0001,
-  ListSort = 0x0002,
-  ListMultipleSel = 0x0008,
-  ListHasStrings = 0x0040,
-  ListNoIntegralHeight = 0x0100,
-  ListExtendedSel = 0x0800,
-};
+inline constexpr std::uint32_t ListNotify = 0x0001;
+inline constexpr std::uint32_t ListSort = 0x0002;
+inline constexpr std::uint32_t ListMultipleSel = 0x0008;
+inline constexpr std::uint32_t ListHasStrings = 0x0040;
+inline constexpr std::uint32_t ListNoIntegralHeight = 0x0100;
+inline constexpr std::uint32_t ListExtendedSel = 0x0800;
 
 // Virtual-key codes.
 enum TVirtualKey : std::int32_t {
@@ -96,14 +90,12 @@ enum TVirtualKey : std::int32_t {
 };
 
 // Key-state flags of a mouse notification.
-enum TMouseKeyState : std::uint32_t {
-  MkLButton = 0x0001,
-  MkRButton = 0x0002,
-  MkShift = 0x0004,
-  MkControl = 0x0008,
-  MkMButton = 0x0010,
-  MkAlt = 0x0020,  // added by the toolkit while Alt is down
-};
+inline constexpr std::uint32_t MkLButton = 0x0001;
+inline constexpr std::uint32_t MkRButton = 0x0002;
+inline constexpr std::uint32_t MkShift = 0x0004;
+inline constexpr std::uint32_t MkControl = 0x0008;
+inline constexpr std::uint32_t MkMButton = 0x0010;
+inline constexpr std::uint32_t MkAlt = 0x0020;  // added by the toolkit while Alt is down
 
 // Mouse buttons as the toolkit numbers them in a notification.
 enum TMouseButton : std::uint8_t {
@@ -111,6 +103,15 @@ enum TMouseButton : std::uint8_t {
   MouseRight = 2,
   MouseMiddle = 3,
 };
+
+// Text placement flags of a paint step.
+inline constexpr std::uint32_t DrawLeft = 0x00;
+inline constexpr std::uint32_t DrawCenter = 0x01;
+inline constexpr std::uint32_t DrawRight = 0x02;
+inline constexpr std::uint32_t DrawVCenter = 0x04;
+inline constexpr std::uint32_t DrawBottom = 0x08;
+inline constexpr std::uint32_t DrawSingleLine = 0x20;
+inline constexpr std::uint32_t DrawExpandTabs = 0x40;
 
 // Message-box answer for its OK button.
 constexpr int MessageBoxOk = 1;

@@ -212,7 +212,6 @@ void TControl::Realize() {
 }
 
 std::intptr_t TControl::Perform(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam) {
-  Handle();
   return Dispatch(msg, wParam, lParam);
 }
 

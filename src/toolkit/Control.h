@@ -155,7 +155,8 @@ class TControl {
   bool HandleAllocated() const { return handle_ != 0; }
   TWindowHandle Handle();
   // Sends a message through the message handler, then, unless handled, the window's default
-  // processing. Creates the window first.
+  // processing. It does not create the window: a setting made by message before the window
+  // exists is kept and applies once it does.
   std::intptr_t Perform(std::uint32_t msg, std::intptr_t wParam, std::intptr_t lParam);
 
   const SharedString& Text() const { return text_; }

@@ -1,0 +1,85 @@
+#include "toolkit/PanelPaint.h"
+
+namespace juv {
+
+namespace {
+
+void Shrink(TPaintRect& r) {
+  ++r.Left;
+  ++r.Top;
+  --r.Right;
+  --r.Bottom;
+}
+
+void Bevel(std::vector<TPaintStep>& steps, TPaintRect& r, std::uint8_t kind, std::int32_t width) {
+  const TColor shadow = SystemColor(ColorButtonShadow);
+  const TColor highlight = SystemColor(ColorButtonHighlight);
+  const bool lowered = kind == 1;
+  for (std::int32_t i = 0; i < width; ++i) {
+    TPaintStep step;
+    step.Kind = TPaintStep::TKind::Frame;
+    step.Rect = r;
+    step.TopLeft = lowered ? shadow : highlight;
+    step.BottomRight = lowered ? highlight : shadow;
+    steps.push_back(step);
+    Shrink(r);
+  }
+}
+
+}  // namespace
+
+TPaintRect ClientRect(const TControl& control) {
+  std::int32_t frame = 0;
+  if (control.Style() & StyleBorder) frame += 1;
+  if (control.ExStyle() & ExStyleClientEdge) frame += 2;
+  return TPaintRect{0, 0, control.Width() - 2 * frame, control.Height() - 2 * frame};
+}
+
+std::vector<TPaintStep> PaintPanel(const TPanelControl& panel) {
+  std::vector<TPaintStep> steps;
+  const TBevel& bevel = panel.Bevel();
+  TPaintRect r = ClientRect(panel);
+  if (bevel.Outer != 0) Bevel(steps, r, bevel.Outer, bevel.Width);
+  for (std::int32_t i = 0; i < bevel.BorderWidth; ++i) {
+    TPaintStep step;
+    step.Kind = TPaintStep::TKind::Frame;
+    step.Rect = r;
+    step.TopLeft = step.BottomRight = panel.Color();
+    steps.push_back(step);
+    Shrink(r);
+  }
+  if (bevel.Inner != 0) Bevel(steps, r, bevel.Inner, bevel.Width);
+  if (!panel.Transparent()) {
+    TPaintStep fill;
+    fill.Kind = TPaintStep::TKind::Fill;
+    fill.Rect = r;
+    fill.Color = panel.Color();
+    steps.push_back(fill);
+  }
+  TPaintStep text;
+  text.Kind = TPaintStep::TKind::Text;
+  text.Rect = r;
+  text.Color = panel.Font().Color;
+  text.Text = panel.Text();
+  text.Format = DrawSingleLine | DrawExpandTabs;
+  switch (panel.TextAlign()) {
+    case 1:
+      text.Format |= DrawRight;
+      break;
+    case 2:
+      text.Format |= DrawCenter;
+      break;
+    default:
+      text.Format |= DrawLeft;
+      break;
+  }
+  if (panel.VerticalAlign() == 1) {
+    text.Format |= DrawVCenter;
+  } else if (panel.VerticalAlign() == 2) {
+    text.Format |= DrawBottom;
+  }
+  steps.push_back(text);
+  return steps;
+}
+
+}  // namespace juv

@@ -1,0 +1,44 @@
+// How a bevelled panel looks, as a list of drawing steps every backend carries out the same way:
+// from the client rectangle inwards, the outer bevel, the plain frame in the panel colour, the
+// inner bevel, the fill (unless transparent), then the text on one line.
+//
+// Colours stay in the toolkit encoding (system colours unresolved); the backend resolves them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "toolkit/Control.h"
+
+namespace juv {
+
+struct TPaintRect {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+  friend bool operator==(const TPaintRect&, const TPaintRect&) = default;
+};
+
+struct TPaintStep {
+  enum class TKind : std::uint8_t {
+    Frame,  // a one-pixel rectangle: top and left edges in TopLeft, bottom and right in BottomRight
+    Fill,   // the rectangle filled with Color
+    Text,   // Text in the control's font, colour Color, placed in Rect by Format (Draw...)
+  };
+  TKind Kind = TKind::Fill;
+  TPaintRect Rect;
+  TColor TopLeft = 0;
+  TColor BottomRight = 0;
+  TColor Color = 0;
+  SharedString Text;
+  std::uint32_t Format = 0;
+};
+
+// The client rectangle of a control: its size less the window frame its styles give it (one
+// pixel for a border, two for a client edge).
+TPaintRect ClientRect(const TControl& control);
+
+std::vector<TPaintStep> PaintPanel(const TPanelControl& panel);
+
+}  // namespace juv
