@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <string>
 
 #include "core/Share.h"
 
@@ -14,13 +15,20 @@ namespace {
 // it (or on an earlier one inside the text).
 constexpr char kEndMarker = '\x01';
 
-bool IsDigit(unsigned char c) {
+constexpr std::uint64_t kDivKey = FormulaNameKey("div");
+constexpr std::uint64_t kModKey = FormulaNameKey("mod");
+
+bool IsDigit(char c) {
   return c >= '0' && c <= '9';
 }
-bool IsNameStart(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 192;
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t';
 }
-bool IsNamePart(unsigned char c) {
+bool IsNameStart(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u == '_' || u >= 192;
+}
+bool IsNamePart(char c) {
   return IsNameStart(c) || IsDigit(c);
 }
 
@@ -33,44 +41,81 @@ bool NearestInteger(double v, std::int64_t& n) {
   return true;
 }
 
-}  // namespace
+// One evaluation: the scan position, the current token and the nesting depth. Each parse
+// function is named after its grammar rule, returns false on failure (with the code in `error`)
+// and leaves the token after its construct as the current one.
+class TScan {
+ public:
+  TScan(const char* text, TFormulaArguments& arguments) : pos_(text), arguments_(arguments) {}
 
-void TFormula::SetText(std::string_view text) {
-  text_.assign(text);
-  text_.push_back(kEndMarker);
-}
+  std::int16_t error = TFormula::ErrorSyntax;
 
-bool TFormula::Evaluate(TFormulaArguments& arguments, double& result) {
-  arguments_ = &arguments;
-  pos_ = 0;
-  depth_ = 0;
-  ReadToken();
-  double value;
-  if (!Expression(value)) return false;
-  if (kind_ != TokenEnd) return Fail(ErrorSyntax);
-  result = value;
-  return true;
-}
+  // formula = expression, then the end of the text.
+  bool Formula(double& value) {
+    ReadToken();
+    if (!Expression(value)) return false;
+    return kind_ == TokenEnd || Fail(TFormula::ErrorSyntax);
+  }
 
-bool TFormula::Finite(double value) {
-  return std::isfinite(value) || Fail(ErrorValue);
-}
+ private:
+  enum TTokenKind : std::uint8_t {
+    TokenInvalid = 0,
+    TokenName = 1,
+    TokenReal = 2,
+    TokenInteger = 3,
+    TokenDelimiter = 4,
+    TokenOperator = 5,
+    TokenEnd = 6,
+  };
+
+  void SkipBlanks() {
+    while (IsBlank(*pos_)) ++pos_;
+  }
+  void ReadToken();
+  void ReadNumber();
+
+  bool Is(TTokenKind kind, char symbol) const { return kind_ == kind && symbol_ == symbol; }
+
+  bool Expression(double& value);
+  bool Sum(double& value);
+  bool Term(double& value);
+  bool Power(double& value);
+  bool Signed(double& value);
+  bool Primary(double& value);
+  bool Argument(double& value);
+  bool Call(const TFormulaNameEntry& entry, double& value);
+  double NumberValue();
+
+  bool Fail(std::int16_t code) {
+    error = code;
+    return false;
+  }
+  // Every value the formula produces must be finite; anything else is a value failure.
+  bool Finite(double value) { return std::isfinite(value) || Fail(TFormula::ErrorValue); }
+
+  const char* pos_;
+  TFormulaArguments& arguments_;
+  int depth_ = 0;
+
+  // The current token: its kind and its text [begin_, end_). Delimiters and operators are one
+  // character, kept in symbol_; a name is also kept as its key (lower-cased); an integer's value
+  // is accumulated while it is read.
+  TTokenKind kind_ = TokenInvalid;
+  char symbol_ = 0;
+  const char* begin_ = nullptr;
+  const char* end_ = nullptr;
+  std::uint64_t nameKey_ = 0;
+  double integer_ = 0.0;
+};
 
 // --- Token reading ---
 
-void TFormula::SkipBlanks() {
-  while (text_[pos_] == ' ' || text_[pos_] == '\t') ++pos_;
-}
-
-void TFormula::AppendDigits() {
-  while (IsDigit(Current())) token_.push_back(text_[pos_++]);
-}
-
-void TFormula::ReadToken() {
-  token_.clear();
+void TScan::ReadToken() {
   kind_ = TokenInvalid;
+  symbol_ = 0;
   SkipBlanks();
-  const char c = text_[pos_];
+  begin_ = end_ = pos_;
+  const char c = *pos_;
   switch (c) {
     case kEndMarker:
       kind_ = TokenEnd;
@@ -79,8 +124,8 @@ void TFormula::ReadToken() {
     case '(':
     case ')':
     case ',':
-      token_.push_back(c);
       ++pos_;
+      symbol_ = c;
       kind_ = TokenDelimiter;
       return;
     case '*':
@@ -94,43 +139,52 @@ void TFormula::ReadToken() {
       ++pos_;
       SkipBlanks();
       // An operator directly followed by a sign is no token: 2*-3 is an error, 2*(-3) is not.
-      if (text_[pos_] == '+' || text_[pos_] == '-') return;
-      token_.push_back(c);
+      if (*pos_ == '+' || *pos_ == '-') return;
+      symbol_ = c;
       kind_ = TokenOperator;
       return;
     default:
       break;
   }
-  if (IsDigit(Current()) || c == '.')
+  if (IsDigit(c) || c == '.') {
     ReadNumber();
-  else if (IsNameStart(Current()))
-    ReadName();
+  } else if (IsNameStart(c)) {
+    while (IsNamePart(*pos_)) ++pos_;
+    end_ = pos_;
+    nameKey_ = FormulaNameKey(std::string_view(begin_, static_cast<std::size_t>(end_ - begin_)));
+    kind_ = TokenName;
+  }
   // Anything else stays an invalid token, and the position does not move.
 }
 
-// Blanks inside a literal are skipped and not kept: "2 e3" is the real 2000.
-void TFormula::ReadNumber() {
-  AppendDigits();
+// Digits, an optional point with digits, an optional exponent. Blanks inside a literal are
+// skipped and not kept: "2 e3" is the real 2000.
+void TScan::ReadNumber() {
+  integer_ = 0.0;
+  while (IsDigit(*pos_)) integer_ = integer_ * 10 + (*pos_++ - '0');
   kind_ = TokenInteger;
-  if (text_[pos_] == '.') {
-    token_.push_back(text_[pos_++]);
-    AppendDigits();
-    if (token_.size() == 1) {
+  end_ = pos_;
+  if (*pos_ == '.') {
+    ++pos_;
+    while (IsDigit(*pos_)) ++pos_;
+    end_ = pos_;
+    if (end_ - begin_ == 1) {
       kind_ = TokenInvalid;
       return;
     }
     kind_ = TokenReal;
   }
   SkipBlanks();
-  if (text_[pos_] == 'E' || text_[pos_] == 'e') {
-    token_.push_back(text_[pos_++]);
+  if (*pos_ == 'E' || *pos_ == 'e') {
+    ++pos_;
     SkipBlanks();
-    if (text_[pos_] == '+' || text_[pos_] == '-') {
-      token_.push_back(text_[pos_++]);
+    if (*pos_ == '+' || *pos_ == '-') {
+      ++pos_;
       SkipBlanks();
     }
-    if (IsDigit(Current())) {
-      AppendDigits();
+    if (IsDigit(*pos_)) {
+      while (IsDigit(*pos_)) ++pos_;
+      end_ = pos_;
       kind_ = TokenReal;
     } else {
       kind_ = TokenInvalid;
@@ -138,32 +192,38 @@ void TFormula::ReadNumber() {
   }
 }
 
-// ASCII letters are lower-cased; bytes 192-255 are kept as they are.
-void TFormula::ReadName() {
-  while (IsNamePart(Current())) {
-    char c = text_[pos_++];
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    token_.push_back(c);
+// An integer literal keeps its exact value, also beyond 32 bits; a real literal reads as
+// ParseReal reads its characters without the blanks.
+double TScan::NumberValue() {
+  if (kind_ == TokenInteger) return integer_;
+  const std::string_view text(begin_, static_cast<std::size_t>(end_ - begin_));
+  std::string compact;
+  for (const char* p = begin_; p != end_; ++p) {
+    if (!IsBlank(*p)) continue;
+    // Rare: blanks inside the literal. Read it without them.
+    for (const char c : text)
+      if (!IsBlank(c)) compact.push_back(c);
+    return ParseReal(compact);
   }
-  kind_ = TokenName;
+  return ParseReal(text);
 }
 
-// --- The grammar ---
+// --- The grammar, lowest precedence first ---
 
 // expression = sum { ("@" | "~") sum }
-bool TFormula::Expression(double& value) {
-  if (depth_ > kMaxNesting) return Fail(ErrorSyntax);
+bool TScan::Expression(double& value) {
+  if (depth_ > TFormula::kMaxNesting) return Fail(TFormula::ErrorSyntax);
   ++depth_;
   if (!Sum(value)) return false;
   while (Is(TokenOperator, '@') || Is(TokenOperator, '~')) {
-    const char op = token_[0];
+    const char op = symbol_;
     ReadToken();
     double right;
     if (!Sum(right)) return false;
     if (op == '@') {
       value = value == right ? value + 2 : (value < right ? right : value) + 1;
     } else {
-      if (right + 2 >= value) return Fail(ErrorValue);
+      if (right + 2 >= value) return Fail(TFormula::ErrorValue);
       value = value - 1;
     }
     if (!Finite(value)) return false;
@@ -173,10 +233,10 @@ bool TFormula::Expression(double& value) {
 }
 
 // sum = term { ("+" | "-") term }
-bool TFormula::Sum(double& value) {
+bool TScan::Sum(double& value) {
   if (!Term(value)) return false;
   while (Is(TokenOperator, '+') || Is(TokenOperator, '-')) {
-    const char op = token_[0];
+    const char op = symbol_;
     ReadToken();
     double right;
     if (!Term(right)) return false;
@@ -187,31 +247,31 @@ bool TFormula::Sum(double& value) {
 }
 
 // term = power { ("*" | "/" | ":" | "div" | "mod") power }
-bool TFormula::Term(double& value) {
-  if (!PowerLevel(value)) return false;
+bool TScan::Term(double& value) {
+  if (!Power(value)) return false;
   for (;;) {
     char op;
     if (Is(TokenOperator, '*') || Is(TokenOperator, '/') || Is(TokenOperator, ':'))
-      op = token_[0];
-    else if (IsName("div"))
+      op = symbol_;
+    else if (kind_ == TokenName && nameKey_ == kDivKey)
       op = 'd';
-    else if (IsName("mod"))
+    else if (kind_ == TokenName && nameKey_ == kModKey)
       op = 'm';
     else
       return true;
     ReadToken();
     double right;
-    if (!PowerLevel(right)) return false;
+    if (!Power(right)) return false;
     if (op == '*') {
       value = value * right;
     } else if (op == '/' || op == ':') {
-      if (right == 0) return Fail(ErrorValue);
+      if (right == 0) return Fail(TFormula::ErrorValue);
       value = value / right;
     } else {
       // Whole-number division on the nearest 64-bit integers of both operands.
       std::int64_t n, d;
       if (right == 0 || !NearestInteger(right, d) || d == 0 || !NearestInteger(value, n))
-        return Fail(ErrorValue);
+        return Fail(TFormula::ErrorValue);
       constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
       if (n == kMin && d == -1)  // the one quotient a 64-bit integer cannot hold
         value = op == 'd' ? -static_cast<double>(n) : 0.0;
@@ -223,52 +283,51 @@ bool TFormula::Term(double& value) {
 }
 
 // power = signed { "^" signed }, left to right: 2^3^2 is 64.
-bool TFormula::PowerLevel(double& value) {
+bool TScan::Power(double& value) {
   if (!Signed(value)) return false;
   while (Is(TokenOperator, '^')) {
     ReadToken();
     double right;
     if (!Signed(right)) return false;
-    if (!Power(value, right, value)) return Fail(ErrorValue);
+    if (!juv::Power(value, right, value)) return Fail(TFormula::ErrorValue);
     if (!Finite(value)) return false;
   }
   return true;
 }
 
 // signed = [ "-" | "+" | ":" ] primary. The sign binds tighter than "^": -2^2 is 4.
-bool TFormula::Signed(double& value) {
+bool TScan::Signed(double& value) {
   char sign = 0;
   if (Is(TokenOperator, '-') || Is(TokenOperator, '+') || Is(TokenOperator, ':')) {
-    sign = token_[0];
+    sign = symbol_;
     ReadToken();
   }
   if (!Primary(value)) return false;
   if (sign == '-') {
     value = -value;
   } else if (sign == ':') {
-    if (value == 0) return Fail(ErrorValue);
+    if (value == 0) return Fail(TFormula::ErrorValue);
     value = 1 / value;
   }
   return Finite(value);
 }
 
-// primary = "%" integer [ "(" expression ")" ] | "(" expression ")" | constant | function call
-//         | number
-bool TFormula::Primary(double& value) {
+// primary = "%" argument | "(" expression ")" | constant | function call | number
+bool TScan::Primary(double& value) {
   switch (kind_) {
     case TokenDelimiter:
-      if (token_[0] == '%') return Argument(value);
-      if (token_[0] == '(') {
+      if (symbol_ == '%') return Argument(value);
+      if (symbol_ == '(') {
         ReadToken();
         if (!Expression(value)) return false;
-        if (!Is(TokenDelimiter, ')')) return Fail(ErrorSyntax);
+        if (!Is(TokenDelimiter, ')')) return Fail(TFormula::ErrorSyntax);
         ReadToken();
         return true;
       }
-      return Fail(ErrorSyntax);
+      return Fail(TFormula::ErrorSyntax);
     case TokenName: {
-      const TFormulaNameEntry* entry = FindFormulaName(token_);
-      if (!entry) return Fail(ErrorSyntax);
+      const TFormulaNameEntry* entry = FindFormulaName(nameKey_);
+      if (!entry) return Fail(TFormula::ErrorSyntax);
       if (entry->Arity == TFormulaArity::Constant)
         value = entry->Value;
       else if (!Call(*entry, value))
@@ -278,51 +337,51 @@ bool TFormula::Primary(double& value) {
     }
     case TokenReal:
     case TokenInteger:
-      // An integer literal keeps its exact value, also beyond 32 bits.
-      value = ParseReal(token_);
+      value = NumberValue();
       ReadToken();
       return true;
     default:
-      return Fail(ErrorSyntax);
+      return Fail(TFormula::ErrorSyntax);
   }
 }
 
-// "%" k, "%" k "(" expression ")" or "%0"; the current token is "%".
-bool TFormula::Argument(double& value) {
+// argument = "%" integer [ "(" expression ")" ]; the current token is "%". %0 is the previous
+// result.
+bool TScan::Argument(double& value) {
   ReadToken();
-  if (kind_ != TokenInteger) return Fail(ErrorSyntax);
+  if (kind_ != TokenInteger) return Fail(TFormula::ErrorSyntax);
   std::int64_t k = 0;
-  for (const char digit : token_) {
-    k = k * 10 + (digit - '0');
-    if (k > std::numeric_limits<std::int32_t>::max()) return Fail(ErrorSyntax);
+  for (const char* p = begin_; p != end_; ++p) {
+    k = k * 10 + (*p - '0');
+    if (k > std::numeric_limits<std::int32_t>::max()) return Fail(TFormula::ErrorSyntax);
   }
   const auto number = static_cast<std::int32_t>(k);
   if (number == 0) {
-    value = arguments_->Previous();
+    value = arguments_.Previous();
     ReadToken();
     return true;
   }
-  if (number > arguments_->Count()) return Fail(ErrorSyntax);
+  if (number > arguments_.Count()) return Fail(TFormula::ErrorSyntax);
   ReadToken();
-  if (!Is(TokenDelimiter, '(')) return arguments_->Read(number, value) || Fail(ErrorValue);
+  if (!Is(TokenDelimiter, '(')) return arguments_.Read(number, value) || Fail(TFormula::ErrorValue);
   ReadToken();
   double index;
   if (!Expression(index)) return false;
-  if (!Is(TokenDelimiter, ')')) return Fail(ErrorSyntax);
-  if (!arguments_->ReadIndexed(number, index, value)) return Fail(ErrorValue);
+  if (!Is(TokenDelimiter, ')')) return Fail(TFormula::ErrorSyntax);
+  if (!arguments_.ReadIndexed(number, index, value)) return Fail(TFormula::ErrorValue);
   ReadToken();
   return true;
 }
 
 // A function call; the current token is the function's name. Leaves ")" as the current token.
-bool TFormula::Call(const TFormulaNameEntry& entry, double& value) {
+bool TScan::Call(const TFormulaNameEntry& entry, double& value) {
   ReadToken();
-  if (!Is(TokenDelimiter, '(')) return Fail(ErrorSyntax);
+  if (!Is(TokenDelimiter, '(')) return Fail(TFormula::ErrorSyntax);
   ReadToken();
   double x;
   if (!Expression(x)) return false;
 
-  const double angleFactor = arguments_->AngleFactor();
+  const double angleFactor = arguments_.AngleFactor();
   double y = 1.0;  // the step of round, frac and trunc when none is given
   bool done = true;
   switch (entry.Arity) {
@@ -332,8 +391,8 @@ bool TFormula::Call(const TFormulaNameEntry& entry, double& value) {
       break;
     case TFormulaArity::Two:
       // log checks its base before the value is even read.
-      if (entry.Id == TFormulaNameId::Log && x <= 0) return Fail(ErrorValue);
-      if (!Is(TokenDelimiter, ',')) return Fail(ErrorSyntax);
+      if (entry.Id == TFormulaNameId::Log && x <= 0) return Fail(TFormula::ErrorValue);
+      if (!Is(TokenDelimiter, ',')) return Fail(TFormula::ErrorSyntax);
       ReadToken();
       if (!Expression(y)) return false;
       done = ApplyFunction(entry.Id, x, y, angleFactor, value);
@@ -354,8 +413,29 @@ bool TFormula::Call(const TFormulaNameEntry& entry, double& value) {
       }
       break;
   }
-  if (!done || !std::isfinite(value)) return Fail(ErrorValue);
-  if (!Is(TokenDelimiter, ')')) return Fail(ErrorSyntax);
+  if (!done || !std::isfinite(value)) return Fail(TFormula::ErrorValue);
+  return Is(TokenDelimiter, ')') || Fail(TFormula::ErrorSyntax);
+}
+
+}  // namespace
+
+void TFormula::SetText(std::string_view text) {
+  std::string marked;
+  marked.reserve(text.size() + 1);
+  marked.append(text);
+  marked.push_back(kEndMarker);
+  text_ = SharedString(marked);
+}
+
+bool TFormula::Evaluate(TFormulaArguments& arguments, double& result) {
+  const SharedString text = text_;  // the scan's own reference; see the class comment
+  TScan scan(text.c_str(), arguments);
+  double value;
+  if (!scan.Formula(value)) {
+    error_ = scan.error;
+    return false;
+  }
+  result = value;
   return true;
 }
 

@@ -6,16 +6,17 @@
 // at the moment the scan reaches it, left to right. The first failure stops the scan at once and
 // leaves its code: 0 for syntax, 1 for a value (including any value that is not finite).
 //
-// What the evaluator does not do: it reads no element points itself (the TFormulaArguments
-// given to Evaluate does), keeps no result between evaluations, and is not re-entrant: one
-// TFormula evaluates one formula at a time.
+// The scan state lives on the stack of Evaluate and the scan holds its own reference to the
+// text, so an argument source that changes the formula (or even evaluates it again) while it is
+// being read cannot pull the text from under the running scan; the new text is simply used by
+// the next evaluation. The evaluator reads no element points itself: the TFormulaArguments given
+// to Evaluate does.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
 
+#include "core/SharedString.h"
 #include "elements/formula/FormulaNames.h"
 
 namespace juv {
@@ -48,7 +49,7 @@ class TFormula {
 
   void SetText(std::string_view text);
   // The formula as set, without the end marker.
-  std::string_view Text() const { return std::string_view(text_).substr(0, text_.size() - 1); }
+  std::string_view Text() const { return text_.view().substr(0, text_.size() - 1); }
 
   // Evaluates the formula. On success stores the value in `result`; on failure leaves `result`
   // alone and ErrorCode() tells why.
@@ -56,52 +57,8 @@ class TFormula {
   std::int16_t ErrorCode() const { return error_; }
 
  private:
-  enum TTokenKind : std::uint8_t {
-    TokenInvalid = 0,
-    TokenName = 1,
-    TokenReal = 2,
-    TokenInteger = 3,
-    TokenDelimiter = 4,
-    TokenOperator = 5,
-    TokenEnd = 6,
-  };
-
-  // Token reading.
-  unsigned char Current() const { return static_cast<unsigned char>(text_[pos_]); }
-  void SkipBlanks();
-  void AppendDigits();
-  void ReadToken();
-  void ReadNumber();
-  void ReadName();
-  bool Is(TTokenKind kind, char c) const {
-    return kind_ == kind && token_.size() == 1 && token_[0] == c;
-  }
-  bool IsName(std::string_view name) const { return kind_ == TokenName && token_ == name; }
-
-  // The grammar, lowest precedence first.
-  bool Expression(double& value);
-  bool Sum(double& value);
-  bool Term(double& value);
-  bool PowerLevel(double& value);
-  bool Signed(double& value);
-  bool Primary(double& value);
-  bool Argument(double& value);
-  bool Call(const TFormulaNameEntry& entry, double& value);
-
-  bool Fail(TErrorCode code) {
-    error_ = code;
-    return false;
-  }
-  // Every value the formula produces must be finite; anything else is a value failure.
-  bool Finite(double value);
-
-  std::string text_;  // with the end marker appended
-  std::size_t pos_ = 0;
-  std::string token_;
-  TTokenKind kind_ = TokenInvalid;
+  SharedString text_;  // with the end marker appended
   std::int16_t error_ = ErrorSyntax;
-  int depth_ = 0;
-  TFormulaArguments* arguments_ = nullptr;
 };
 
 }  // namespace juv

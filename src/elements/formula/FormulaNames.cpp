@@ -53,8 +53,15 @@ constexpr std::array<TFormulaNameEntry, 35> kNames = {{
 constexpr bool NameLess(const TFormulaNameEntry& a, const TFormulaNameEntry& b) {
   return a.Name < b.Name;
 }
-// FindFormulaName searches by halves.
 static_assert(std::is_sorted(kNames.begin(), kNames.end(), NameLess));
+
+// The keys of the table's names, in the same order: FindFormulaName searches them by halves.
+constexpr std::array<std::uint64_t, kNames.size()> kKeys = [] {
+  std::array<std::uint64_t, kNames.size()> keys{};
+  for (std::size_t i = 0; i < kNames.size(); ++i) keys[i] = FormulaNameKey(kNames[i].Name);
+  return keys;
+}();
+static_assert(std::is_sorted(kKeys.begin(), kKeys.end()));
 
 // Doubles at or beyond 2^52 in magnitude have no fractional part left.
 constexpr double kNoFraction = 4503599627370496.0;
@@ -129,11 +136,10 @@ std::span<const TFormulaNameEntry> FormulaNames() {
   return kNames;
 }
 
-const TFormulaNameEntry* FindFormulaName(std::string_view name) {
-  const auto it =
-      std::lower_bound(kNames.begin(), kNames.end(), name,
-                       [](const TFormulaNameEntry& e, std::string_view n) { return e.Name < n; });
-  return (it != kNames.end() && it->Name == name) ? &*it : nullptr;
+const TFormulaNameEntry* FindFormulaName(std::uint64_t key) {
+  const auto it = std::lower_bound(kKeys.begin(), kKeys.end(), key);
+  if (key == 0 || it == kKeys.end() || *it != key) return nullptr;
+  return &kNames[static_cast<std::size_t>(it - kKeys.begin())];
 }
 
 bool Power(double x, double y, double& result) {

@@ -7,6 +7,7 @@
 // evaluator turns it into a failure, as it does for every other value.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -71,8 +72,25 @@ struct TFormulaNameEntry {
 // The whole table, sorted by name (byte order) without duplicates.
 std::span<const TFormulaNameEntry> FormulaNames();
 
-// The entry of a lower-cased name, or nullptr when the language has no such name.
-const TFormulaNameEntry* FindFormulaName(std::string_view name);
+// A name of up to 8 bytes packed into one number, first byte highest, ASCII letters lower-cased:
+// keys compare like the lower-cased names. A longer name gets 0, the key of no entry.
+constexpr std::uint64_t FormulaNameKey(std::string_view name) {
+  if (name.size() > 8) return 0;
+  std::uint64_t key = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    auto c = static_cast<unsigned char>(name[i]);
+    if (c >= 'A' && c <= 'Z') c = static_cast<unsigned char>(c - 'A' + 'a');
+    key |= std::uint64_t{c} << (56 - 8 * i);
+  }
+  return key;
+}
+
+// The entry of a name, ASCII case ignored (the token reader lower-cases names), or nullptr when
+// the language has no such name.
+const TFormulaNameEntry* FindFormulaName(std::uint64_t key);
+inline const TFormulaNameEntry* FindFormulaName(std::string_view name) {
+  return FindFormulaName(FormulaNameKey(name));
+}
 
 // The work of function `id` on its first argument x and, where the function takes one, its second
 // argument (or step) y; `angleFactor` is 1 in radian mode and kDegreeFactor in degree mode.

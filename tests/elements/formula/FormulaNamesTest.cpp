@@ -45,8 +45,17 @@ TEST(FormulaNames, TableInvariants) {
 }
 
 TEST(FormulaNames, LookupMissesWhatIsNotThere) {
-  for (const char* name : {"", "a", "zz", "sinx", "si", "PI", "div", "mod", "sqrt "})
+  for (const char* name :
+       {"", "a", "zz", "sinx", "si", "div", "mod", "sqrt ", "arccoshxy", "abs\xC0", "\xC0"})
     EXPECT_EQ(FindFormulaName(name), nullptr) << name;
+  // The token reader lower-cases names; the lookup does the same on its own.
+  EXPECT_EQ(FindFormulaName("PI"), FindFormulaName("pi"));
+  EXPECT_EQ(FindFormulaName("ArcSin")->Id, TFormulaNameId::ArcSin);
+  // Keys order like the names, and only names of up to 8 bytes have one.
+  EXPECT_LT(FormulaNameKey("arcch"), FormulaNameKey("arccos"));
+  EXPECT_LT(FormulaNameKey("c"), FormulaNameKey("ch"));
+  EXPECT_NE(FormulaNameKey("abcdefgh"), 0u);
+  EXPECT_EQ(FormulaNameKey("abcdefghi"), 0u);
 }
 
 TEST(FormulaFunctions, Values) {

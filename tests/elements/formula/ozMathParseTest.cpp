@@ -263,6 +263,27 @@ TEST_F(MathParseTest, InMathStrTakesStringsOnly) {
   EXPECT_EQ(LastReal(), 6);
 }
 
+// A source may change the formula while it is being read: the running scan keeps its text, and
+// the next evaluation uses the new one.
+TEST_F(MathParseTest, FormulaChangedDuringAReadTakesEffectNextTime) {
+  Build("%1*100+7", 1);
+  struct Rewriter {
+    TOZMathParse* element;
+    void Val(TData& d, std::uint16_t) {
+      TData text;
+      MakeString(text, "2+2+%1*0");
+      element->InMathStr(text, 0);
+      MakeReal(d, 3);
+    }
+  } rewriter{&element};
+  Link<&Rewriter::Val>(element.ArgX(1), &rewriter);
+  Calc();
+  EXPECT_EQ(LastReal(), 307);
+  EXPECT_EQ(element.MathStr(), "2+2+%1*0");
+  Calc();
+  EXPECT_EQ(LastReal(), 4);
+}
+
 TEST_F(MathParseTest, AngleMode) {
   Build("arcsin(1)", 0);
   element.SetAngleMode(1);
