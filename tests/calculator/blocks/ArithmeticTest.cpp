@@ -1,0 +1,231 @@
+// Arithmetic (with its nested OperationEval), driven through its standing element: operator
+// indexes, "=" and clear go in; X and Y are offered on the imports; the result, the error code
+// and the request to take X as Y come out.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "calculator/blocks/ozMultiElement_75603.h"
+#include "elements/logic/Probes.h"
+
+namespace juv {
+namespace {
+
+using namespace juv::testing;
+
+enum Operator : std::int32_t { Plus = 0, Minus, Times, Divide, OpD, OpO, Clear = -1 };
+
+struct ArithmeticBlock : ::testing::Test {
+  TOZMultiElement Arithmetic;
+  std::unique_ptr<TChildFor_ozMultiElement_75603> container =
+      BuildContainer<TChildFor_ozMultiElement_75603>(&Arithmetic);
+  Journal exits, reads;
+  Receiver result{exits, "result"}, error{exits, "error"}, latch{exits, "latch"},
+      again{exits, "again"};
+  Source x{reads, "x", Str("0")}, y{reads, "y", Real(0.0)};
+
+  void SetUp() override {
+    Arithmetic.OutExit(1) = result.Link();
+    Arithmetic.OutExit(2) = error.Link();
+    Arithmetic.OutExit(3) = latch.Link();
+    Arithmetic.OutExit(4) = again.Link();
+    Arithmetic.ArgImport(1) = x.Link();
+    Arithmetic.ArgImport(2) = y.Link();
+  }
+  // The two registers as the main network keeps them: a result becomes X, and the request on
+  // exit 3 copies X into Y.
+  void KeepRegisters() {
+    result.react = [this](TData& r) { x.value = r; };
+    latch.react = [this](TData&) { y.value = x.value; };
+  }
+  Journal Operator(std::int32_t k) {
+    exits.clear();
+    TData index = Int(k);
+    Arithmetic.InEntry(index, 0);
+    return exits;
+  }
+  Journal Equals() {
+    exits.clear();
+    TData click;
+    Arithmetic.InEntry(click, 1);
+    return exits;
+  }
+  Journal ClearPending() {
+    exits.clear();
+    TData click;
+    Arithmetic.InEntry(click, 2);
+    return exits;
+  }
+  // "C" as the main network sends it: X is zero by then, -1 goes in as an operator, then the
+  // pending state is cleared.
+  Journal ClearKey() {
+    x.value = Int(0);
+    Journal seen = Operator(Clear);
+    const Journal cleared = ClearPending();
+    seen.insert(seen.end(), cleared.begin(), cleared.end());
+    return seen;
+  }
+  void Number(const char* text) { x.value = Str(text); }
+};
+
+Journal Result(const char* shown) {
+  return {std::string("result r:") + shown, std::string("again r:") + shown};
+}
+
+TEST_F(ArithmeticBlock, EachOperatorEvaluatesItsTemplateWithYAndX) {
+  struct Case {
+    std::int32_t op;
+    const char* y;
+    const char* x;
+    Journal expected;
+  };
+  const Case cases[] = {
+      {Plus, "2", "3", Result("5")},
+      {Minus, "2", "3", Result("-1")},
+      {Times, "2.5", "-4", Result("-10")},
+      {Divide, "6", "4", Result("1.5")},
+      {Divide, "6", "0", {"error i:1"}},
+      {OpD, "10", "3", Result("9")},   // Y - 1 while X + 2 stays below Y
+      {OpD, "5", "3", {"error i:1"}},  // X + 2 reaches Y
+      {OpO, "3", "3", Result("5")},    // equal: Y + 2
+      {OpO, "2", "5", Result("6")},    // the larger plus 1
+      {OpO, "5", "2", Result("6")},
+  };
+  for (const Case& c : cases) {
+    x.value = Str(c.x);
+    EXPECT_EQ(Operator(c.op), Journal{"latch i:" + std::to_string(c.op)}) << c.op;
+    y.value = Str(c.y);
+    EXPECT_EQ(Equals(), c.expected) << c.y << " op " << c.op << " " << c.x;
+  }
+}
+
+TEST_F(ArithmeticBlock, EqualsRightAfterStartAddsYAndX) {
+  x.value = Str("7");
+  EXPECT_EQ(Equals(), Result("7"));
+  EXPECT_EQ(result.got.back().Kind, KindReal);
+  // %1 (Y) is read before %2 (X), and only when the formula is evaluated.
+  EXPECT_EQ(reads, (Journal{"y read null", "x read null"}));
+}
+
+TEST_F(ArithmeticBlock, EqualsAgainRepeatsTheOperationWithTheNewX) {
+  KeepRegisters();
+  Number("2");
+  EXPECT_EQ(Operator(Plus), Journal{"latch i:0"});
+  Number("3");
+  EXPECT_EQ(Equals(), Result("5"));
+  EXPECT_EQ(Equals(), Result("7"));  // Y is still 2
+  EXPECT_EQ(Equals(), Result("9"));
+}
+
+TEST_F(ArithmeticBlock, AnOperatorWithAnOperationPendingEvaluatesItFirst) {
+  KeepRegisters();
+  Number("2");
+  Operator(Plus);
+  Number("3");
+  // The result goes out twice, then Y takes it, then "x" waits for its second operand.
+  EXPECT_EQ(Operator(Times), (Journal{"result r:5", "again r:5", "latch r:5"}));
+  EXPECT_EQ(Show(y.value), "r:5");
+  Number("4");
+  EXPECT_EQ(Equals(), Result("20"));
+  // "=" ended the pending state: the next operator only latches.
+  EXPECT_EQ(Operator(Minus), Journal{"latch i:1"});
+}
+
+TEST_F(ArithmeticBlock, AFailedEvaluationLeavesTheOldOperatorPending) {
+  KeepRegisters();
+  Number("6");
+  Operator(Divide);
+  Number("0");
+  EXPECT_EQ(Operator(Plus), Journal{"error i:1"});
+  // "/" is still the operator and still pending: the next operator evaluates 6 / 3.
+  Number("3");
+  EXPECT_EQ(Operator(Times), (Journal{"result r:2", "again r:2", "latch r:2"}));
+  Number("5");
+  EXPECT_EQ(Equals(), Result("10"));
+}
+
+TEST_F(ArithmeticBlock, AFailedEqualsStillEndsThePendingState) {
+  KeepRegisters();
+  Number("6");
+  Operator(Divide);
+  Number("0");
+  EXPECT_EQ(Equals(), Journal{"error i:1"});
+  EXPECT_EQ(Operator(Plus), Journal{"latch i:0"});  // nothing pending: no evaluation
+}
+
+TEST_F(ArithmeticBlock, ClearEndsThePendingStateAndKeepsTheOperator) {
+  KeepRegisters();
+  Number("6");
+  Operator(Times);
+  EXPECT_EQ(ClearPending(), Journal{});
+  Number("4");
+  EXPECT_EQ(Operator(Plus), Journal{"latch i:0"});  // not pending any more
+  Number("5");
+  EXPECT_EQ(Equals(), Result("9"));
+}
+
+// "C" with an operation pending evaluates Y op 0 and stores -1, an index without a template:
+// the next "=" evaluates the formula used last.
+TEST_F(ArithmeticBlock, ClearKeyEvaluatesThePendingOperationAndKeepsItsFormula) {
+  KeepRegisters();
+  Number("6");
+  Operator(Minus);
+  Number("2");
+  EXPECT_EQ(ClearKey(), (Journal{"result r:6", "again r:6", "latch r:6"}));
+  x.value = Str("4");
+  y.value = Str("10");
+  EXPECT_EQ(Equals(), Result("6"));  // still "%1-%2"
+  EXPECT_EQ(Equals(), Result("4"));
+  // Not pending after "C": an operator latches and stores its own index again.
+  EXPECT_EQ(Operator(Times), Journal{"latch i:2"});
+  Number("3");
+  EXPECT_EQ(Equals(), Result("12"));
+}
+
+TEST_F(ArithmeticBlock, ClearKeyBeforeAnyEvaluationLeavesTheStartFormula) {
+  Number("5");
+  EXPECT_EQ(ClearKey(), Journal{"latch i:-1"});
+  x.value = Str("4");
+  y.value = Str("10");
+  EXPECT_EQ(Equals(), Result("14"));  // "%1 +  %2"
+}
+
+TEST_F(ArithmeticBlock, OperandsAreReadOnlyWhenAnOperationIsEvaluated) {
+  Operator(Plus);
+  EXPECT_EQ(reads, Journal{});
+  Operator(Times);  // pending: Y + X
+  EXPECT_EQ(reads, (Journal{"y read null", "x read null"}));
+}
+
+// The nested block on its own: entry 3 stores and reports the index, entries 1 and 2 evaluate.
+TEST(OperationEvalBlock, StoresTheIndexAndEvaluatesItsTemplate) {
+  TOZMultiElement OperationEval;
+  auto container = BuildContainer<TChildFor_ozMultiElement_20819>(&OperationEval);
+  Journal exits, reads;
+  Receiver result{exits, "result"}, error{exits, "error"}, stored{exits, "stored"};
+  Source x{reads, "x", Int(3)}, y{reads, "y", Int(12)};
+  OperationEval.OutExit(1) = result.Link();
+  OperationEval.OutExit(2) = error.Link();
+  OperationEval.OutExit(3) = stored.Link();
+  OperationEval.ArgImport(1) = x.Link();
+  OperationEval.ArgImport(2) = y.Link();
+  auto enter = [&](std::uint16_t k, TData value) {
+    exits.clear();
+    OperationEval.InEntry(value, k - 1);
+    return exits;
+  };
+
+  EXPECT_EQ(enter(1, Null()), Journal{"result r:15"});  // index 0 from the start
+  EXPECT_EQ(enter(3, Int(3)), Journal{"stored i:3"});
+  EXPECT_EQ(enter(2, Int(0)), Journal{"result r:4"});  // the entry's value is not the index
+  EXPECT_EQ(enter(3, Int(6)), Journal{"stored i:6"});  // no sixth template
+  EXPECT_EQ(enter(1, Null()), Journal{"result r:4"});  // "%1/%2" once more
+  EXPECT_EQ(enter(3, Str("4")), Journal{"stored s:4"});
+  EXPECT_EQ(enter(1, Null()), Journal{"result r:11"});  // 12 ~ 3
+  x.value = Null();
+  EXPECT_EQ(enter(1, Null()), Journal{"error i:1"});  // an operand that is not there
+}
+
+}  // namespace
+}  // namespace juv
