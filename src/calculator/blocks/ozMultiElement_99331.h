@@ -1,0 +1,28 @@
+// SqrtEval: evaluates a function template with the argument of import 1 as %1. Entry 1 brings
+// the template's line number in the list loaded from resource "Str1" (whose one line is
+// "sqrt(%1)"); that line becomes the formula and is evaluated at once. The result leaves on
+// exit 1 as a real, a failure's error code on exit 2. A line number without a line leaves the
+// formula as it was: "%1" until the first read.
+#pragma once
+
+#include "containers/Wiring.h"
+#include "elements/formula/ozMathParse.h"
+#include "elements/logic/ozHub.h"
+#include "elements/strings/ozArrayRW.h"
+#include "elements/strings/ozStrList.h"
+
+namespace juv {
+
+class TChildFor_ozMultiElement_99331 : public TContainer {
+ public:
+  TChildFor_ozMultiElement_99331();
+
+  TOZEditMulti* Edit;
+  TOZArrayRW* FunctionPick;
+  TOZHub* SqrtHub;
+  TOZMathParse* SqrtParser;
+  TOZStrList* FunctionList;
+  TOZEditMulti* Boundary;
+};
+
+}  // namespace juv
