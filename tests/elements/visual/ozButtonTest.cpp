@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "VisualFixture.h"
+#include "elements/visual/ozButton.h"
+
+namespace juv::test {
+namespace {
+
+using ButtonTest = VisualTest;
+
+TEST_F(ButtonTest, IsAPushButtonMadeAtOnceAsATabStop) {
+  TOZButton key(form);
+  ASSERT_NE(key.Control(), nullptr);
+  EXPECT_EQ(key.Control()->Kind(), TControlKind::Button);
+  EXPECT_EQ(key.Control()->Parent(), form);
+  EXPECT_EQ(key.Control()->Text(), "Push");
+  EXPECT_TRUE(key.Control()->TabStop());
+  key.SetCaption("x^2");
+  EXPECT_EQ(platform.Find("x^2"), key.Control());
+}
+
+TEST_F(ButtonTest, EveryClickFiresAFreshCopyOfData) {
+  TOZButton key(form);
+  key.Init();
+  MakeInteger(key.Data, -1);
+  // A receiver that consumes the value it is handed.
+  struct TConsumer {
+    std::vector<TData> seen;
+    void In(TData& data, std::uint16_t) {
+      seen.push_back(data);
+      data.Kind = KindNull;
+    }
+  } consumer;
+  key.OutClick = MakeLink<&TConsumer::In>(0, &consumer);
+  platform.Click(key.Control());
+  platform.Click(key.Control());
+  ASSERT_EQ(consumer.seen.size(), 2u);
+  EXPECT_EQ(consumer.seen[1].Kind, KindInteger);
+  EXPECT_EQ(consumer.seen[1].IntValue, -1);
+  EXPECT_EQ(key.Data.Kind, KindInteger);
+}
+
+TEST_F(ButtonTest, DataNeverSetFiresNullAndAnUnlinkedKeyDoesNothing) {
+  TOZButton key(form);
+  key.Init();
+  EXPECT_TRUE(platform.Click(key.Control()));  // unlinked: nothing to observe, nothing breaks
+  TRecorder clicks;
+  key.OutClick = clicks.Link();
+  platform.Click(key.Control());
+  ASSERT_EQ(clicks.values.size(), 1u);
+  EXPECT_EQ(clicks.values[0].Kind, KindNull);
+}
+
+}  // namespace
+}  // namespace juv::test
