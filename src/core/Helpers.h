@@ -45,12 +45,17 @@ struct MethodOwner<void (C::*)()> {
 };
 template <auto Method>
 using MethodOwnerOf = typename MethodOwner<decltype(Method)>::type;
+
+// The owner is a parameter of its own for the linkage reason given at CallPoint (core/Share.h).
+template <class Owner, auto Method>
+void CallMethod(void* object) {
+  (static_cast<Owner*>(object)->*Method)();
+}
 }  // namespace detail
 
 template <auto Method>
 TMethod MakeMethod(detail::MethodOwnerOf<Method>* object) {
-  return TMethod{[](void* o) { (static_cast<detail::MethodOwnerOf<Method>*>(o)->*Method)(); },
-                 object};
+  return TMethod{&detail::CallMethod<detail::MethodOwnerOf<Method>, Method>, object};
 }
 
 // The routines to run once the network is wired, in the order they were added. Running does

@@ -79,16 +79,20 @@ struct PointOwner<void (C::*)(TData&, std::uint16_t)> {
 template <auto Method>
 using PointOwnerOf = typename PointOwner<decltype(Method)>::type;
 
-template <auto Method>
+// The owner class is a template parameter of its own, although Method implies it: GCC 12 gives
+// an instantiation whose only argument is a pointer to a member of a class in an anonymous
+// namespace external (weak) linkage, so two such classes of the same name in two files would
+// share one thunk. A type argument of internal linkage keeps the thunk local to its file.
+template <class Owner, auto Method>
 void CallPoint(void* object, TData& data, std::uint16_t index) {
-  (static_cast<PointOwnerOf<Method>*>(object)->*Method)(data, index);
+  (static_cast<Owner*>(object)->*Method)(data, index);
 }
 }  // namespace detail
 
 // The link that calls `Method` of `object` with `index`: MakeLink<&TOZHub::InEvent>(0, hub).
 template <auto Method>
 TPointLink MakeLink(std::uint16_t index, detail::PointOwnerOf<Method>* object) {
-  return TPointLink{&detail::CallPoint<Method>, object, index};
+  return TPointLink{&detail::CallPoint<detail::PointOwnerOf<Method>, Method>, object, index};
 }
 
 // One row of a link table: Link<&TOZHub::InEvent>(Key->OutClick, Hub, 0) joins the output (or
