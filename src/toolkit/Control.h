@@ -149,9 +149,10 @@ class TControl {
   // user could reach once the form is on screen.
   bool VisibleTree() const;
 
-  // The window behind the control is created on first need: when its handle is asked for, when
-  // a message is sent to it, when its parent's window is created, or at once when the control is
-  // created on a parent whose window exists. Creating a window creates its children's windows.
+  // The window behind the control is created on first need: when its handle is asked for (the
+  // focus and SetWindowText ask for it), when its parent's window is created, or at once when the
+  // control is created on a parent whose window exists. Creating a window creates its children's
+  // windows and sends each new window its size and position (MsgSize, then MsgMove).
   bool HandleAllocated() const { return handle_ != 0; }
   TWindowHandle Handle();
   // Sends a message through the message handler, then, unless handled, the window's default
