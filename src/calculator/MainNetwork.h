@@ -1,0 +1,126 @@
+// The calculator's top-level network, built on the main form: the 71 elements that live directly
+// on the form (keys, display, entry field, radio buttons, hubs, the X and Y registers, timers)
+// and the standing elements of the seventeen containers that do the calculator's jobs.
+//
+// The constructor is the whole wiring: it creates the elements in their fixed creation order,
+// then goes through them in the same order, setting each one up, building and attaching a
+// standing element's container at its turn, and storing the element's outgoing links. It keeps
+// no state of its own: X, Y, the entry mode and the memory live in the elements.
+//
+// The elements and container objects belong to the entry routine's top-level list; this object
+// only names them, so it must not be used once the program has released them.
+#pragma once
+
+#include <utility>
+
+#include "containers/Wiring.h"
+#include "containers/ozChildPanel.h"
+#include "containers/ozMultiElement.h"
+#include "elements/logic/ozChanelToIndex.h"
+#include "elements/logic/ozDoData.h"
+#include "elements/logic/ozGetData.h"
+#include "elements/logic/ozHub.h"
+#include "elements/logic/ozMemory.h"
+#include "elements/visual/ozButton.h"
+#include "elements/visual/ozEdit.h"
+#include "elements/visual/ozLabel.h"
+#include "elements/visual/ozRadioButton.h"
+#include "elements/visual/ozTimer.h"
+#include "shell/Program.h"
+#include "shell/ozMainForm.h"
+
+namespace juv {
+
+class TMainNetwork {
+ public:
+  TMainNetwork(TOZMainForm& form, TTopLevelElements& elements);
+  TMainNetwork(const TMainNetwork&) = delete;
+  TMainNetwork& operator=(const TMainNetwork&) = delete;
+
+  TOZHub* StartNumberHub;
+  TOZMultiElement* ResultMerge;
+  TOZChanelToIndex* OperatorIndex;
+  TOZRadioButton* RadioG;
+  TOZHub* ResultHub;
+  TOZEdit* EntryEdit;
+  TOZDoData* SwapReadY;
+  TOZLabel* MemoryCaption;
+  TOZMultiElement* UnaryOps;
+  TOZButton* KeyMinus;
+  TOZButton* KeyTripleZero;
+  TOZButton* KeyDivide;
+  TOZHub* ErrorHub;
+  TOZButton* KeyPoint;
+  TOZMemory* SwapTemp;
+  TOZMultiElement* Backspace;
+  TOZGetData* XRelay;
+  TOZHub* OperatorHub;
+  TOZButton* KeySqrt;
+  TOZButton* KeyD;
+  TOZHub* DigitHub;
+  TOZButton* KeySwap;
+  TOZButton* KeySquare;
+  TOZButton* KeyFactorial;
+  TOZHub* SwapHub;
+  TOZButton* KeyDoubleZero;
+  TOZRadioButton* RadioR;
+  TOZLabel* Display;
+  TOZChildPanel* MemoryPanel;
+  TOZMultiElement* EntryModeFlag;
+  TOZButton* KeyEquals;
+  TOZButton* KeyMultiply;
+  TOZButton* KeyZero;
+  TOZHub* SetXHub;
+  TOZMemory* XValue;
+  TOZButton* KeyBackspace;
+  TOZButton* KeySign;
+  TOZHub* ClearHub;
+  TOZDoData* ClearZero;
+  TOZHub* EqualsHub;
+  TOZButton* KeyO;
+  TOZMultiElement* DisplayFormat;
+  TOZDoData* ErrorText;
+  TOZHub* LatchYHub;
+  TOZLabel* YCaption;
+  TOZChildPanel* DigitPad;
+  TOZHub* EditTextHub;
+  TOZMultiElement* PointZeros;
+  TOZMultiElement* RangeCheck;
+  TOZGetData* XFanOut;
+  TOZHub* ShowErrorHub;
+  TOZMultiElement* DigitEntry;
+  TOZTimer* ErrorDelay;
+  TOZMultiElement* FormulaCheck;
+  TOZButton* KeyPlus;
+  TOZDoData* LatchY;
+  TOZGetData* YFanOut;
+  TOZDoData* SwapWriteX;
+  TOZMultiElement* Factorial;
+  TOZMemory* YValue;
+  TOZTimer* SwapDelay;
+  TOZChildPanel* MemoryKeys;
+  TOZHub* DisplayHub;
+  TOZHub* ErrorFanHub;
+  TOZButton* KeyClear;
+  TOZHub* StoreXHub;
+  TOZHub* FactorialHub;
+  TOZMultiElement* Arithmetic;
+  TOZChildPanel* ClockPanel;
+  TOZMultiElement* FormulaEval;
+  TOZChildPanel* YPanel;
+
+ private:
+  template <class T, class... Args>
+  T* Create(Args&&... args) {
+    return elements_.Create<T>(std::forward<Args>(args)...);
+  }
+  // Builds and attaches the container a standing element stands for, at that element's turn.
+  template <class C, class Standing>
+  void Nest(Standing* standing) {
+    elements_.Keep(BuildContainer<C>(standing));
+  }
+
+  TTopLevelElements& elements_;
+};
+
+}  // namespace juv
