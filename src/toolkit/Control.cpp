@@ -706,6 +706,13 @@ void TEditControl::UserChar(char ch) {
   ReplaceSelection(std::string_view(&ch, 1));
 }
 
+void TEditControl::UserTextChanged(const SharedString& text) {
+  StoreText(text);
+  selStart_ = text.size();
+  selLength_ = 0;
+  if (HandleAllocated()) Invoke(onChange_);
+}
+
 void TEditControl::KeyDefault(std::int32_t key) {
   const std::size_t size = Text().size();
   if (key == VkBack) {

@@ -456,6 +456,9 @@ class TEditControl : public TControl {
   std::size_t SelLength() const { return selLength_; }
   void SelectAll();
   void UserChar(char ch) override;
+  // For a backend whose native field edits its own text: the user changed it to `text`. Stores
+  // it (the window already shows it) and raises the change notification.
+  void UserTextChanged(const SharedString& text);
 
  protected:
   TEditControl(TPlatform& platform, TControl* parent, std::uint32_t style);

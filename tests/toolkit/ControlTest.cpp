@@ -178,6 +178,9 @@ TEST_F(ControlTest, AnEditReportsEveryChangeOnceItsWindowExists) {
   platform.Type(edit, "");
   EXPECT_EQ(edit->Text(), "");
   EXPECT_EQ(changes, 5);
+  edit->UserTextChanged("7");  // as a desktop field reports its own editing
+  EXPECT_EQ(edit->Text(), "7");
+  EXPECT_EQ(changes, 6);
 
   // A key-down handler that swallows a key keeps its character out of the text.
   struct TSwallow {
