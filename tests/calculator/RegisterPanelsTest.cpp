@@ -1,4 +1,5 @@
 // The Y and M register panels: twins that show whatever enters them as plain text.
+#include <cmath>
 #include <memory>
 
 #include "PanelFixture.h"
@@ -57,9 +58,9 @@ TEST_F(RegisterPanels, ShowWhatEntersThemAsPlainText) {
 
   // Y as X was copied (a point, no digit groups), reals as their text, M as stored.
   const std::pair<TData, const char*> cases[] = {
-      {Str("12.5"), "12.5"}, {Real(0.0), "0"}, {Real(-2.25), "-2.25"},
-      {Int(-3), "-3"},       {Str(""), ""},    {Str("1234567"), "1234567"},
-      {Null(), ""},
+      {Str("12.5"), "12.5"},   {Real(0.0), "0"},   {Real(-2.25), "-2.25"},
+      {Int(-3), "-3"},         {Str(""), ""},      {Str("1234567"), "1234567"},
+      {Real(INFINITY), "INF"}, {Real(NAN), "NAN"}, {Null(), ""},
   };
   for (TOZChildPanel* standing : {&YPanel, &MemoryPanel}) {
     const TControl* shown = standing->Panel()->Control();
