@@ -1,5 +1,6 @@
 #include "core/Share.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -213,6 +214,17 @@ std::int32_t ParseInteger(std::string_view text) {
 namespace {
 constexpr std::string_view kInfinityText = "INF";
 constexpr std::string_view kNotANumberText = "NAN";
+
+// One of those words, or a text that the calculator's editing keys make of one (digits, a point
+// or zeros appended; characters taken off the end): X keeps such a text after an overflow, and
+// it must go on reading as out of range, never as the number its digits would give.
+bool IsNonFiniteWord(std::string_view text) {
+  for (std::string_view word : {kInfinityText, kNotANumberText}) {
+    const std::size_t n = std::min(text.size(), word.size());
+    if (n > 0 && text.substr(0, n) == word.substr(0, n)) return true;
+  }
+  return false;
+}
 }  // namespace
 
 std::string FormatReal(double value) {
@@ -278,8 +290,7 @@ double ParseReal(std::string_view text) {
   const bool negative = text[0] == '-';
   if (negative) pos = 1;
 
-  const std::string_view rest = text.substr(pos);
-  if (rest == kInfinityText || rest == kNotANumberText) {
+  if (IsNonFiniteWord(text.substr(pos))) {
     const double inf = std::numeric_limits<double>::infinity();
     return negative ? -inf : inf;
   }

@@ -369,6 +369,33 @@ TEST(FormatRealTest, NonFiniteTextsReadBackNonFinite) {
   EXPECT_EQ(ParseReal(FormatReal(-inf)), -inf);
 }
 
+TEST(ParseRealTest, EditedNonFiniteWordsStayInfinite) {
+  // After an overflow X holds such a word; the point, zero and digit keys append to it and the
+  // backspace key shortens it. None of the results may read as an ordinary number.
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    const char* text;
+    double value;
+  } rows[] = {
+      {"INF.", inf},
+      {"INF00", inf},
+      {"INF5", inf},
+      {"IN", inf},
+      {"I", inf},
+      {"-INF.5", -inf},
+      {"-IN", -inf},
+      {"NAN.", inf},
+      {"NAN7", inf},
+      {"NA", inf},
+      {"N", inf},
+      // Other texts keep the ordinary rules.
+      {"-", -0.0},
+      {"Inf", 0.0},
+      {"5INF", 5.0},
+  };
+  for (const auto& row : rows) EXPECT_EQ(ParseReal(row.text), row.value) << row.text;
+}
+
 TEST(FormatRealTest, RoundTripOfFifteenDigitValues) {
   for (double x : {0.5, 3.25, 1234.5678, 98765432109876.5, 42.0}) {
     EXPECT_EQ(ParseReal(FormatReal(x)), x) << x;
