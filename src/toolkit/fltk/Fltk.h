@@ -1,0 +1,96 @@
+// The desktop backend: the platform layer on FLTK 1.3 under X11.
+//
+// Every control is an FLTK widget that draws the classic Windows look from the control's model
+// state (FltkLook.h) and turns FLTK's pointer and key events into the control's User... actions,
+// so the elements see what they would see on Windows: the keys as virtual-key codes, the click
+// after the button comes up over the control, the focus moved only by the model (a click on a
+// control that takes the focus, Tab through the form's tab stops). The entry field is FLTK's own
+// input, which does its own editing and reports the new text. Forms are top-level windows whose
+// client area is the form's size less the frame its styles give it; child controls are stacked
+// as Windows stacks child windows, the earliest created on top. Timers are FLTK timeouts that
+// collapse overdue periods into one tick. The local time is the system clock.
+//
+// Not done here: docking (Align other than 0), moving a form by dragging its client area, the
+// DragMove system command, custom cursors, and maximising at the first show. Nothing above the
+// platform layer sees a type of this backend.
+//
+// Open the display first; construct one platform; run the program on it; destroy it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "toolkit/Platform.h"
+
+class Fl_RGB_Image;
+class Fl_Widget;
+
+namespace juv {
+
+// The command line rebuilt from the program's arguments: blanks between them, an argument that
+// is empty or contains a blank in double quotes (so SplitCommandLine gives the arguments back).
+std::string JoinCommandLine(int argc, const char* const* argv);
+
+// The Windows virtual-key code of an FLTK key (Fl::event_key()); 0 for a key Windows has no
+// code for.
+std::int32_t VirtualKeyOf(int flKey);
+
+class TFltkPlatform : public TPlatform {
+ public:
+  // Connects FLTK to the X display that DISPLAY names. False, with a one-line reason, when there
+  // is none; nothing else of this backend may be used then.
+  static bool OpenDisplay(std::string& reason);
+
+  TFltkPlatform(int argc, const char* const* argv);
+  ~TFltkPlatform() override;
+
+  SharedString CommandLine() override { return commandLine_; }
+  // A plain modal box with the text and one OK button, centred on the screen; always OK.
+  int MessageBox(TControl* owner, const SharedString& text, const SharedString& caption,
+                 std::uint32_t style) override;
+  // "ICON0" is the program's own icon; any other name has none.
+  TIconHandle LoadIcon(std::string_view name) override;
+  void ReleaseCapture() override {}
+  void RunMessageLoop(TAppletWindow* applet) override;
+
+  // Called by this backend's own objects.
+  void ApplySetting(TControl* control, TSetting setting);
+  // The Tab key in the focused control (or the form when nothing has the focus).
+  void TabKey(bool backwards);
+  // Marks the control's area of its window for repainting.
+  void Repaint(const TControl* control);
+  // The widget of a new control, made and placed on its parent's; null for the application
+  // window, which has none. DropWidget undoes it.
+  Fl_Widget* MakeWidget(TControl* control);
+  void DropWidget(Fl_Widget* widget);
+  // Puts the control's widget, and its children's, where the control's bounds say.
+  void Place(TControl* control);
+
+ protected:
+  std::unique_ptr<TAppletWindow> NewApplet(const SharedString& caption) override;
+  std::unique_ptr<TFormWindow> NewForm(TControl* parent, const SharedString& caption) override;
+  std::unique_ptr<TButtonControl> NewButton(TControl* parent, const SharedString& text,
+                                            std::uint32_t style) override;
+  std::unique_ptr<TLabelControl> NewLabel(TControl* parent, const SharedString& text,
+                                          std::uint32_t style) override;
+  std::unique_ptr<TEditControl> NewEdit(TControl* parent, std::uint32_t style) override;
+  std::unique_ptr<TPanelControl> NewPanel(TControl* parent, const TBevel& bevel) override;
+  std::unique_ptr<TRadioBoxControl> NewRadioBox(TControl* parent, const SharedString& text,
+                                                std::uint32_t style) override;
+  std::unique_ptr<TListBoxControl> NewListBox(TControl* parent, std::uint32_t style) override;
+  std::unique_ptr<TTooltip> NewTooltip(TControl* control) override;
+  std::unique_ptr<TWindowTimer> NewTimer(std::uint32_t interval) override;
+  void QuitMessageLoop() override { quit_ = true; }
+  void FocusMoved(TControl* control) override;
+
+ private:
+  void ShowForm(TFormWindow* form);
+
+  SharedString commandLine_;
+  std::unique_ptr<Fl_RGB_Image> icon_;
+  bool quit_ = false;
+};
+
+}  // namespace juv
