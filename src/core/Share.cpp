@@ -186,28 +186,6 @@ std::int32_t AsIndex(const TData& value) {
   }
 }
 
-std::string FormatInteger(std::int32_t value) { return std::to_string(value); }
-
-// Digits beyond the 32-bit range saturate at the limit of the sign instead of wrapping, so a
-// long number text can never come back as a small, plausible one.
-std::int32_t ParseInteger(std::string_view text) {
-  std::size_t pos = 0;
-  bool negative = false;
-  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
-    negative = text[pos] == '-';
-    ++pos;
-  }
-  constexpr std::int64_t kBeyond = std::int64_t{1} << 31;  // one past INT32_MAX
-  std::int64_t magnitude = 0;
-  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
-    magnitude = magnitude * 10 + (text[pos] - '0');
-    if (magnitude > kBeyond) magnitude = kBeyond;
-  }
-  if (negative) return static_cast<std::int32_t>(-magnitude);
-  return magnitude >= kBeyond ? std::numeric_limits<std::int32_t>::max()
-                              : static_cast<std::int32_t>(magnitude);
-}
-
 // Infinities and NaN cannot come out of the digit algorithm, so they get words of their own.
 // NaN reads back as infinity (see ParseReal): every range check then stops it, whereas a NaN
 // would slip through, failing both "greater" and "less".
@@ -226,6 +204,32 @@ bool IsNonFiniteWord(std::string_view text) {
   return false;
 }
 }  // namespace
+
+std::string FormatInteger(std::int32_t value) { return std::to_string(value); }
+
+// Digits beyond the 32-bit range saturate at the limit of the sign instead of wrapping, so a
+// long number text can never come back as a small, plausible one.
+std::int32_t ParseInteger(std::string_view text) {
+  std::size_t pos = 0;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  // Beyond any range too: "x!" on an overflowed X must not take it for 0.
+  if (IsNonFiniteWord(text.substr(pos)))
+    return negative ? std::numeric_limits<std::int32_t>::min()
+                    : std::numeric_limits<std::int32_t>::max();
+  constexpr std::int64_t kBeyond = std::int64_t{1} << 31;  // one past INT32_MAX
+  std::int64_t magnitude = 0;
+  for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+    magnitude = magnitude * 10 + (text[pos] - '0');
+    if (magnitude > kBeyond) magnitude = kBeyond;
+  }
+  if (negative) return static_cast<std::int32_t>(-magnitude);
+  return magnitude >= kBeyond ? std::numeric_limits<std::int32_t>::max()
+                              : static_cast<std::int32_t>(magnitude);
+}
 
 std::string FormatReal(double value) {
   if (std::isnan(value)) return std::string(kNotANumberText);

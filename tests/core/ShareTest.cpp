@@ -281,6 +281,14 @@ TEST(ParseIntegerTest, Table) {
       {"4294967301", 2147483647},
       {"-2147483649", std::numeric_limits<std::int32_t>::min()},
       {"99999999999999999999999999", 2147483647},
+      // So do the words of non-finite values, as the editing keys may have left them.
+      {"INF", 2147483647},
+      {"-INF", std::numeric_limits<std::int32_t>::min()},
+      {"NAN", 2147483647},
+      {"INF.5", 2147483647},
+      {"IN", 2147483647},
+      {"N", 2147483647},
+      {"Inf", 0},
   };
   for (const auto& row : rows) EXPECT_EQ(ParseInteger(row.text), row.value) << row.text;
 }
