@@ -407,18 +407,22 @@ class TEditWidget final : public Fl_Input {
     Refresh();
   }
 
-  // Takes the control's looks: frame, colours, font, password masking.
+  // Takes the control's looks: frame, colours, password masking; the font when it is next
+  // needed, so that no face is opened before the control's own is set.
   void Refresh() {
     const TControl& c = *control_;
     box(FrameBox(c));
     color(ResolveColor(c.Color()));
     selection_color(ResolveColor(SystemColor(13)));
-    const TFace face = ResolveFont(c.Font());
-    textfont(face.Face);
-    textsize(face.Size);
     textcolor(ResolveColor(c.Font().Color));
     cursor_color(ResolveColor(c.Font().Color));
     type((c.Style() & EditPassword) ? FL_SECRET_INPUT : FL_NORMAL_INPUT);
+    fontStale_ = true;
+  }
+
+  void draw() override {
+    TakeFont();
+    Fl_Input::draw();
   }
 
   void ShowText(std::string_view text) {
@@ -428,6 +432,7 @@ class TEditWidget final : public Fl_Input {
   }
 
   int handle(int event) override {
+    TakeFont();
     switch (event) {
       case FL_PUSH:
         pointer_.Press(*this);
@@ -469,6 +474,14 @@ class TEditWidget final : public Fl_Input {
   }
 
  private:
+  void TakeFont() {
+    if (!fontStale_) return;
+    fontStale_ = false;
+    const TFace face = ResolveFont(control_->Font());
+    textfont(face.Face);
+    textsize(face.Size);
+  }
+
   static void Edited(Fl_Widget* widget, void*) {
     auto* self = static_cast<TEditWidget*>(widget);
     self->control_->UserTextChanged(
@@ -478,6 +491,7 @@ class TEditWidget final : public Fl_Input {
   TFltkPlatform& platform_;
   TEditControl* control_;
   TPointer pointer_;
+  bool fontStale_ = true;
 };
 
 // A form: a top-level window whose client area is the form's.
@@ -529,26 +543,32 @@ class TFormWidget final : public Fl_Double_Window {
         }
         return 1;
       case FL_KEYBOARD:
-      case FL_KEYUP: {
-        const std::int32_t key = VirtualKeyOf(Fl::event_key());
-        if (key == 0) return 1;
-        if (event == FL_KEYUP) {
-          form_->UserKeyUp(key);
-        } else if (key == VkTab) {
-          platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
-        } else {
-          form_->UserKeyDown(key);
-        }
-        return 1;
-      }
+      case FL_KEYUP:
+        return Key(event);
       case FL_SHORTCUT:
-        return 0;
+        // A key that no widget has the focus for (the window never got the input focus, as
+        // under a bare X server): on Windows it goes to the form.
+        if (Fl::focus() && contains(Fl::focus())) return 0;
+        return Key(FL_KEYBOARD);
       default:
         return Fl_Double_Window::handle(event);
     }
   }
 
  private:
+  int Key(int event) {
+    const std::int32_t key = VirtualKeyOf(Fl::event_key());
+    if (key == 0) return 1;
+    if (event == FL_KEYUP) {
+      form_->UserKeyUp(key);
+    } else if (key == VkTab) {
+      platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
+    } else {
+      form_->UserKeyDown(key);
+    }
+    return 1;
+  }
+
   static void CloseBox(Fl_Widget*, void* data) {
     // FLTK also calls a window's callback for Escape; a form is closed only by its close box.
     if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;

@@ -75,7 +75,7 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 struct TFontRegistry {
   std::map<std::string, Fl_Font> faces;
   std::deque<std::string> names;
-  std::map<std::pair<Fl_Font, int>, Fl_Fontsize> emSizes;
+  std::map<Fl_Font, double> cellPerEm;
   Fl_Font next = FL_FREE_FONT;
 };
 
@@ -99,18 +99,17 @@ Fl_Font RegisterFace(std::string_view name, bool bold, bool italic) {
   return face;
 }
 
-// The em size whose ascent plus descent comes closest to `cell` pixels.
+// The em size whose ascent plus descent comes closest to `cell` pixels, from the face's cell
+// height at a large size (where rounding the ascent and descent to pixels hardly matters).
 Fl_Fontsize EmForCell(Fl_Font face, int cell) {
+  constexpr int kProbe = 100;
   TFontRegistry& registry = Registry();
-  const auto key = std::make_pair(face, cell);
-  const auto found = registry.emSizes.find(key);
-  if (found != registry.emSizes.end()) return found->second;
-  fl_font(face, cell);
-  const int height = std::max(fl_height(), 1);
-  const auto em = static_cast<Fl_Fontsize>(
-      std::max(1L, std::lround(static_cast<double>(cell) * cell / height)));
-  registry.emSizes.emplace(key, em);
-  return em;
+  auto found = registry.cellPerEm.find(face);
+  if (found == registry.cellPerEm.end()) {
+    fl_font(face, kProbe);
+    found = registry.cellPerEm.emplace(face, std::max(fl_height(), 1) / double{kProbe}).first;
+  }
+  return static_cast<Fl_Fontsize>(std::max(1L, std::lround(cell / found->second)));
 }
 
 // Whether the font fontconfig picks for the Symbol face has the Greek letters at their Unicode

@@ -1,0 +1,324 @@
+#!/usr/bin/env bash
+# The desktop tests: the real juvcalc under a private Xvfb, worked with real X events (xdotool)
+# and checked on screen. A text check crops the control's text area from a screenshot, trims it
+# to the ink and compares it pixel for pixel with the expected text rendered by desktop-tool in
+# the same font and colours, so a wrong digit, font, size or colour fails.
+#
+#   desktop-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
+#
+# CASE: window, keys, formula, hover, tooltip, info, close, no-display. Screenshots and, on a
+# failure, the compared images are left in SHOTS_DIR.
+set -euo pipefail
+
+case_name=$1
+juvcalc=$2
+tool=$3
+shots=$4
+mkdir -p "$shots"
+
+work=$(mktemp -d)
+xvfb_pid=""
+calc_pid=""
+win=""
+cleanup() {
+  [ -n "$calc_pid" ] && kill "$calc_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "desktop.$case_name: $*" >&2
+  exit 1
+}
+
+start_display() {
+  # Xvfb picks a free display number and writes it to fd 3.
+  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+  [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+  export DISPLAY=":$(head -1 "$work/display")"
+}
+
+# The id of the mapped window titled exactly $1, waiting up to 10 s for it.
+find_window() {
+  local pattern id
+  pattern="^$(printf '%s' "$1" | sed 's/[.[\*^$()+?{|]/\\&/g')\$"
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+start_calc() {
+  "$juvcalc" "$@" >"$work/calc.out" 2>"$work/calc.err" &
+  calc_pid=$!
+}
+
+# Waits up to 10 s for the program to end; prints its exit code.
+wait_exit() {
+  for _ in $(seq 100); do
+    if ! kill -0 "$calc_pid" 2>/dev/null; then
+      local rc=0
+      wait "$calc_pid" || rc=$?
+      calc_pid=""
+      echo "$rc"
+      return 0
+    fi
+    sleep 0.1
+  done
+  fail "the program did not end"
+}
+
+shot() { import -window "$win" "$shots/$case_name-$1.png"; }
+
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr 'a-f' 'A-F'; }
+
+click() {
+  xdotool mousemove --window "$win" "$1" "$2" click 1
+  sleep 0.15
+}
+
+# The calculator's keys, by caption: the centre of each, in client coordinates.
+declare -A key=(
+  [1]="33 73" [2]="63 73" [3]="93 73" [4]="33 103" [5]="63 103" [6]="93 103"
+  [7]="33 133" [8]="63 133" [9]="93 133" [0]="62 162" [/-/]="30 162" [,]="95 162"
+  [YX]="137 72" [/]="167 72" [<=]="207 72" [C]="237 72" [000]="137 102" [x]="167 102"
+  [Sqrt]="207 102" [x^2]="237 102" [00]="137 132" [-]="167 132" [O]="207 132" [D]="237 132"
+  [+]="152 162" [=]="222 162" [MC]="285 67" [MS]="285 90" [MR]="285 115" [M-]="285 137"
+  [M+]="285 162" [x!]="160 200" [R]="56 260" [G]="241 260"
+)
+press() {
+  local caption
+  for caption in "$@"; do
+    [ -n "${key[$caption]:-}" ] || fail "no key \"$caption\" in the test's table"
+    # shellcheck disable=SC2086
+    click ${key[$caption]}
+  done
+}
+
+# The text areas: X Y W H of where each control draws its text, then its font and colours.
+#   name     area              face   style em  text   background align valign
+declare -A area=(
+  [display]="21 16 278 28      Arial  i     28  000080 C0C0C0     r t"
+  [entry]="22 222 276 17       Arial  r     12  000000 FFFFFF     l c"
+  [y]="33 193 104 14           Arial  i     11  00FF00 000080     l c"
+  [m]="193 193 104 14          Arial  r     11  00FFFF 000080     l c"
+)
+
+# Checks that area $1 of the window shows text $2 (colour $3 instead of the area's own when
+# given), within 5 s.
+expect_text() {
+  local name=$1 text=$2 spec x y w h face style em fg bg align valign
+  spec=${area[$name]}
+  read -r x y w h face style em fg bg align valign <<<"$spec"
+  [ -n "${3:-}" ] && fg=$3
+  "$tool" text "$work/ref.ppm" "$w" "$h" "$face" "$style" "$em" "$fg" "$bg" "$align" "$valign" \
+    "$text" || fail "desktop-tool could not render \"$text\""
+  convert "$work/ref.ppm" -trim +repage "$work/ref.png"
+  local diff=""
+  for _ in $(seq 25); do
+    import -window "$win" "$work/now.png"
+    convert "$work/now.png" -crop "${w}x${h}+${x}+${y}" +repage -trim +repage "$work/got.png"
+    diff=$(compare -metric AE "$work/got.png" "$work/ref.png" null: 2>&1 || true)
+    [ "$diff" = "0" ] && return 0
+    sleep 0.2
+  done
+  cp "$work/got.png" "$shots/$case_name-$name-shown.png"
+  cp "$work/ref.png" "$shots/$case_name-$name-expected.png"
+  cp "$work/now.png" "$shots/$case_name-$name-window.png"
+  fail "the $name does not show \"$text\" (pixels differing: $diff; see $shots)"
+}
+
+start_main() {
+  start_display
+  start_calc
+  win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window titled \"JUV Calc 0.94 for QVA\""
+}
+
+case $case_name in
+  window)
+    start_main
+    read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    [ "$width $height" = "319 284" ] || fail "client area ${width}x${height}, not 319x284"
+    hints=$(xprop -id "$win" WM_NORMAL_HINTS)
+    grep -q "minimum size: 319 by 284" <<<"$hints" || fail "no fixed minimum size: $hints"
+    grep -q "maximum size: 319 by 284" <<<"$hints" || fail "no fixed maximum size: $hints"
+    # A dialog frame: movable and closable only.
+    motif=$(xprop -id "$win" _MOTIF_WM_HINTS)
+    grep -q "= 0x3, 0x24, 0x1a, 0x0, 0x0" <<<"$motif" || fail "not a dialog frame: $motif"
+    class=$(xprop -id "$win" WM_CLASS)
+    grep -q '"juvcalc"' <<<"$class" || fail "window class: $class"
+    icon=$(xprop -id "$win" _NET_WM_ICON)
+    grep -qE "Icon \(48 x 48\)|= 48, 48," <<<"$icon" || fail "the window has no 48 x 48 icon"
+    # The start-up texts; the clock stays empty for its first second.
+    expect_text display "0."
+    expect_text entry "0"
+    expect_text y "0"
+    expect_text m "0"
+    shot start
+    # The layout of the window, by the colours it shows.
+    while read -r x y colour what; do
+      got=$(pixel "$shots/$case_name-start.png" "$x" "$y")
+      [ "$got" = "$colour" ] || fail "$what at $x,$y is $got, not $colour"
+    done <<'EOF'
+5 5 000080 the navy form
+20 15 000000 the display's thin border
+150 20 C0C0C0 the display's grey face
+48 70 000000 the digit pad's black panel
+25 65 D4D0C8 the face of key 1
+21 61 000000 the thin border of key 1
+22 62 FFFFFF the raised edge of key 1
+25 220 808080 the entry field's sunken edge, outer ring
+21 225 404040 the entry field's sunken edge, inner ring
+150 235 FFFFFF the entry field's white face
+285 78 000080 the memory keys' navy panel
+EOF
+    # The clock fills in after the first second: yellow digits in the navy panel.
+    sleep 1.5
+    shot clock
+    yellow=$(convert "$shots/$case_name-clock.png" -crop 143x18+86+251 +repage \
+      -fill black +opaque '#FFFF00' -format '%[fx:mean>0?1:0]' info:)
+    [ "$yellow" = 1 ] || fail "the clock shows nothing after a second"
+    ;;
+
+  keys)
+    start_main
+    press 7 + 8 = MS
+    expect_text display "15."
+    expect_text y "7"
+    expect_text m "15"
+    expect_text entry "15"
+    press 9 x^2 /-/
+    expect_text display "-81."
+    press C 1 2 3 4 5 6 7
+    expect_text display "1'234'567."
+    expect_text y "0"
+    expect_text entry "1234567"
+    press 8 9
+    expect_text display "123'456'789."
+    press "<=" "<="
+    expect_text display "1'234'567."
+    shot keys
+    # The Symbol face's keys: "O" and "D" (Omicron and Delta) are the sixth and fifth operators.
+    press C 2 O 3 =
+    expect_text display "4."
+    press C 9 D 3 =
+    expect_text display "8."
+    ;;
+
+  formula)
+    start_main
+    # A formula typed into the entry field is evaluated on Enter, in degrees once "G" is chosen.
+    enter_formula() {
+      click 150 230
+      xdotool key End
+      xdotool key --repeat 12 --delay 10 BackSpace
+      xdotool type --delay 30 "$1"
+      xdotool key Return
+    }
+    # Tab from nowhere reaches the first tab stop, the "G" radio box, and Space checks it.
+    xdotool mousemove --window "$win" 5 280
+    xdotool key Tab space
+    enter_formula "cos(180)"
+    expect_text display "-1."
+    press R
+    enter_formula "2*3"
+    expect_text display "6."
+    enter_formula "1/0"
+    expect_text display "Error. "
+    shot formula
+    ;;
+
+  hover)
+    start_main
+    expect_text display "0."
+    # The display's text takes the menu-bar colour under the pointer and gives it back after.
+    xdotool mousemove --window "$win" 150 30
+    expect_text display "0." D4D0C8
+    shot hover
+    xdotool mousemove --window "$win" 150 120
+    expect_text display "0."
+    ;;
+
+  tooltip)
+    start_main
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$win" ${key[C]}
+    # The tooltip is a small override-redirect window of its own.
+    tip=""
+    for _ in $(seq 50); do
+      tip=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
+        [ "$((id))" = "$win" ] && continue
+        info=$(xwininfo -id "$id")
+        if grep -q "Map State: IsViewable" <<<"$info" &&
+          grep -q "Override Redirect State: yes" <<<"$info"; then
+          echo "$id"
+        fi
+      done | head -1)
+      [ -n "$tip" ] && break
+      sleep 0.1
+    done
+    [ -n "$tip" ] || fail "no tooltip over \"C\""
+    import -window "$tip" "$shots/$case_name-tip.png"
+    tw=$(identify -format '%w' "$shots/$case_name-tip.png")
+    th=$(identify -format '%h' "$shots/$case_name-tip.png")
+    "$tool" text "$work/ref.ppm" 300 40 "MS Sans Serif" r 11 000000 FFFFE1 l t "Отчистить"
+    convert "$work/ref.ppm" -trim +repage "$work/ref.png"
+    convert "$shots/$case_name-tip.png" -crop "$((tw - 2))x$((th - 2))+1+1" +repage -trim +repage \
+      "$work/got.png"
+    diff=$(compare -metric AE "$work/got.png" "$work/ref.png" null: 2>&1 || true)
+    [ "$diff" = "0" ] || {
+      cp "$work/got.png" "$shots/$case_name-tip-shown.png"
+      cp "$work/ref.png" "$shots/$case_name-tip-expected.png"
+      fail "the tooltip does not show \"Отчистить\" (pixels differing: $diff)"
+    }
+    ;;
+
+  info)
+    start_display
+    start_calc /i
+    win=$(find_window "Ozmik Info") || fail "no message box titled \"Ozmik Info\""
+    [ -z "$(xdotool search --onlyvisible --name "JUV Calc" 2>/dev/null || true)" ] ||
+      fail "the calculator started too"
+    read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    shot box
+    "$tool" text "$work/ref.ppm" 400 40 "MS Sans Serif" r 11 000000 D4D0C8 l t \
+      "This program made by Ozmik."
+    convert "$work/ref.ppm" -trim +repage "$work/ref.png"
+    convert "$shots/$case_name-box.png" -crop "$((width - 24))x20+12+14" +repage -trim +repage "$work/got.png"
+    diff=$(compare -metric AE "$work/got.png" "$work/ref.png" null: 2>&1 || true)
+    [ "$diff" = "0" ] || fail "the box does not say \"This program made by Ozmik.\" ($diff)"
+    # One OK button, centred at the bottom.
+    [ "$(pixel "$shots/$case_name-box.png" $((width / 2 - 25)) $((height - 23)))" = "D4D0C8" ] ||
+      fail "no button face at the bottom of the box"
+    click $((width / 2)) $((height - 23))
+    rc=$(wait_exit)
+    [ "$rc" = 0 ] || fail "exit code $rc after OK, not 0"
+    ;;
+
+  close)
+    start_main
+    expect_text display "0."
+    "$tool" close "$win"
+    rc=$(wait_exit)
+    [ "$rc" = 0 ] || fail "exit code $rc after closing the window, not 0"
+    ;;
+
+  no-display)
+    rc=0
+    env -u DISPLAY "$juvcalc" >"$work/out" 2>"$work/err" || rc=$?
+    [ "$rc" != 0 ] || fail "exit code 0 without a display"
+    [ ! -s "$work/out" ] || fail "it wrote to standard output: $(cat "$work/out")"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line on standard error: $(cat "$work/err")"
+    grep -qi "display" "$work/err" || fail "the line does not name the display: $(cat "$work/err")"
+    ;;
+
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "desktop.$case_name: passed"
