@@ -5,6 +5,7 @@ BUILD := build
 SANITIZE_BUILD := build-asan
 
 .PHONY: all deps build build-sanitize run test test-plain test-sanitize test-fuzz clean
+.PHONY: windows test-windows
 
 all: build
 
@@ -23,7 +24,7 @@ run: build
 	@if [ -x $(BUILD)/src/app/juvcalc ]; then exec $(BUILD)/src/app/juvcalc; \
 	else echo "make run: the desktop program juvcalc is not built yet; only the test suite exists so far." >&2; exit 1; fi
 
-test: test-plain test-sanitize test-fuzz
+test: test-plain test-sanitize test-fuzz test-windows
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -34,6 +35,17 @@ test-sanitize: build-sanitize
 # Bounded fuzzing of the formula evaluator (its own clang build).
 test-fuzz: deps
 	@if [ -x fuzz/run.sh ]; then fuzz/run.sh; fi
+
+# The native 32-bit Windows programs, cross-built with mingw-w64: build-win32/juvcalc.exe and
+# build-win32/juvcalc-script.exe.
+windows: deps
+	cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+	  -DCMAKE_BUILD_TYPE=Release -DJUV_TESTS=OFF -DJUV_BENCH=OFF
+	cmake --build build-win32 -j$(JOBS) --target juvcalc juvcalc-script
+
+# The Windows programs under Wine (scenarios, and the window under Xvfb).
+test-windows: windows
+	tests/wine/run.sh build-win32
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -3,6 +3,13 @@
 #include <array>
 #include <cctype>
 
+#ifdef _WIN32
+#ifndef WIN32_LEAN_AND_MEAN
+#define WIN32_LEAN_AND_MEAN
+#endif
+#include <windows.h>
+#endif
+
 namespace juv {
 
 TFontRec MakeFont(const SharedString& name, std::uint8_t size, std::uint8_t style, TColor color) {
@@ -36,6 +43,25 @@ void ReplaceAll(std::string& text, std::string_view pattern, std::string_view re
   }
 }
 
+#ifdef _WIN32
+
+// On Windows the texts are real resources of the program file (juvcalc.rc). The resource
+// functions match names without regard to case.
+SharedString ResourceText(std::string_view name) {
+  const std::string zeroTerminated(name);
+  HRSRC info = FindResourceA(nullptr, zeroTerminated.c_str(), MAKEINTRESOURCEA(10));  // RT_RCDATA
+  HGLOBAL data = info ? LoadResource(nullptr, info) : nullptr;
+  const char* bytes = data ? static_cast<const char*>(LockResource(data)) : nullptr;
+  if (!bytes) return SharedString();
+  std::string_view text(bytes, SizeofResource(nullptr, info));
+  text = text.substr(0, text.find('\0'));
+  SharedString result(text);
+  FreeResource(data);
+  return result;
+}
+
+#else
+
 namespace {
 struct TResource {
   std::string_view Name;
@@ -65,5 +91,7 @@ SharedString ResourceText(std::string_view name) {
     if (SameIgnoringCase(resource.Name, name)) return SharedString(resource.Text);
   return SharedString();
 }
+
+#endif
 
 }  // namespace juv

@@ -1,0 +1,200 @@
+#!/usr/bin/env bash
+# The Windows programs under Wine, in a fresh Wine prefix:
+#  1. every scenario of tests/scenarios through juvcalc-script.exe, with the same expected output
+#     as on Linux;
+#  2. juvcalc.exe under Xvfb: found by its title, outer size 325 x 309, keys clicked with xdotool
+#     change the display as they should, Enter in the entry field evaluates a typed formula,
+#     closing the window ends the program with exit code 0;
+#  3. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK.
+# Screenshots land in the build directory.
+#
+#   tests/wine/run.sh [BUILD_DIR]      (default build-win32, as `make windows` leaves it)
+#
+# The programs are 32-bit and run under WINEARCH=win32. A machine whose kernel cannot execute
+# 32-bit code at all cannot run 32-bit Wine; there the same checks run on the 64-bit build of
+# the same sources (build-win32-x64) under 64-bit Wine, and the script says so.
+set -uo pipefail
+
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=${1:-$root/build-win32}
+failures=0
+passes=0
+
+pass() { echo "PASS: $*"; passes=$((passes + 1)); }
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# --- Which Wine ---------------------------------------------------------------------------------
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+if /usr/lib/wine/wine --version > /dev/null 2>&1; then
+  export WINEARCH=win32
+  wine=(/usr/lib/wine/wine)
+  unset WINELOADER WINESERVER
+else
+  echo "test-windows: this machine cannot execute 32-bit programs (32-bit Wine fails to start);"
+  echo "test-windows: checking the 64-bit build of the same sources under 64-bit Wine instead."
+  build=$root/build-win32-x64
+  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DJUV_TESTS=OFF -DJUV_BENCH=OFF > /dev/null || exit 1
+  cmake --build "$build" -j2 --target juvcalc juvcalc-script > /dev/null || exit 1
+  export WINEARCH=win64 WINELOADER=/usr/lib/wine/wine64 WINESERVER=/usr/lib/wine/wineserver64
+  wine=(/usr/lib/wine/wine64)
+fi
+for exe in juvcalc.exe juvcalc-script.exe; do
+  [ -f "$build/$exe" ] || { echo "test-windows: $build/$exe is missing (make windows)"; exit 1; }
+done
+
+# --- A fresh prefix -----------------------------------------------------------------------------
+WINEPREFIX=$(mktemp -d /tmp/juvcalc-wine.XXXXXX)
+export WINEPREFIX
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
+  wineserver_cmd -k 2> /dev/null
+  rm -rf "$WINEPREFIX"
+}
+wineserver_cmd() { "${WINESERVER:-/usr/lib/wine/wineserver}" "$@"; }
+trap cleanup EXIT
+
+"${wine[@]}" wineboot.exe -i > /dev/null 2>&1 || { echo "test-windows: wineboot failed"; exit 1; }
+# No window manager under Xvfb: Wine draws the window frames itself.
+"${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
+# The calculator's "Arial" is Liberation Sans here, as on the Linux desktop.
+"${wine[@]}" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
+  > /dev/null 2>&1
+wineserver_cmd -w
+cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf \
+  /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/symbol.ttf \
+  "$WINEPREFIX/drive_c/windows/Fonts/"
+
+# --- 1. The scenarios through juvcalc-script.exe ------------------------------------------------
+# Windows writes text with CR LF line ends; the expected files have LF.
+driver=(bash "$root/tests/wine/crlf.sh" "${wine[@]}" "$build/juvcalc-script.exe")
+for script in "$root"/tests/scenarios/*.script; do
+  name=$(basename "$script" .script)
+  if output=$(bash "$root/tests/scenarios/run-scenario.sh" "${driver[@]}" "$script" 2>&1); then
+    pass "scenario $name"
+  else
+    fail "scenario $name"
+    printf '%s\n' "$output"
+  fi
+done
+
+# --- 2. and 3. The window under Xvfb ------------------------------------------------------------
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+
+title='JUV Calc 0.94 for QVA'
+shots=$build/screenshots
+mkdir -p "$shots"
+
+shot() { import -display "$DISPLAY" -window root "$shots/$1.png"; }
+# crop NAME FROM X Y W H: a part of a screenshot, in client coordinates of the window.
+crop() {
+  convert "$shots/$2.png" -crop "$5x$6+$((cx + $3))+$((cy + $4))" +repage "$shots/$1.png"
+}
+same() { compare -metric AE "$shots/$1.png" "$shots/$2.png" null: > /dev/null 2>&1; }
+pixel() { convert "$shots/$1.png" -format "%[pixel:p{$((cx + $2)),$((cy + $3))}]" info:; }
+# click X Y: a left click at client coordinates of the window.
+click() {
+  xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
+  sleep 0.4
+}
+wait_exit() {  # PID: its exit status, or 124 after 20 s
+  for _ in $(seq 100); do
+    kill -0 "$1" 2> /dev/null || { wait "$1"; return $?; }
+    sleep 0.2
+  done
+  kill "$1" 2> /dev/null
+  return 124
+}
+
+"${wine[@]}" "$build/juvcalc.exe" &
+app=$!
+wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+if [ -z "$wid" ]; then
+  fail "juvcalc.exe shows a window titled \"$title\""
+else
+  pass "juvcalc.exe shows a window titled \"$title\""
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  if [ "$WIDTH" = 325 ] && [ "$HEIGHT" = 309 ]; then
+    pass "outer size 325 x 309"
+  else
+    fail "outer size 325 x 309 (got $WIDTH x $HEIGHT)"
+  fi
+  # The client area lies inside a 3-pixel dialog frame and a 19-pixel caption.
+  cx=$((X + 3))
+  cy=$((Y + 3 + 19))
+  sleep 1
+  shot start
+  crop d-start start 20 15 280 30
+  [ "$(pixel start 4 4)" = "srgb(0,0,128)" ] && pass "navy form" || fail "navy form: $(pixel start 4 4)"
+
+  # Keys: the display shows "7." after 7, "0." again after C, and "7." again after 1 + 6 =.
+  click 32 132  # 7
+  shot seven
+  crop d-seven seven 20 15 280 30
+  same d-start d-seven && fail "7 changes the display" || pass "7 changes the display"
+  click 237 72  # C
+  shot clear
+  crop d-clear clear 20 15 280 30
+  same d-start d-clear && pass "C shows 0 again" || fail "C shows 0 again"
+  click 32 72    # 1
+  click 152 162  # +
+  click 92 102   # 6
+  click 222 162  # =
+  shot sum
+  crop d-sum sum 20 15 280 30
+  same d-seven d-sum && pass "1 + 6 = shows 7" || fail "1 + 6 = shows 7"
+  crop e-sum sum 20 220 280 21
+
+  # Enter in the entry field: the formula 2*3+1 gives 7 as well.
+  click 237 72  # C
+  click 160 230
+  xdotool key End BackSpace BackSpace BackSpace BackSpace
+  xdotool type --delay 50 '2*3+1'
+  xdotool key Return
+  sleep 0.6
+  shot formula
+  crop d-formula formula 20 15 280 30
+  same d-seven d-formula && pass "Enter evaluates 2*3+1 to 7" || fail "Enter evaluates 2*3+1 to 7"
+  convert "$shots/formula.png" -crop "325x309+$X+$Y" +repage "$build/juvcalc-window.png"
+
+  # The close box of the caption, as the user closes it.
+  click 309 -10
+  wait_exit "$app"
+  status=$?
+  [ "$status" = 0 ] && pass "closing ends with exit code 0" \
+    || fail "closing ends with exit code 0 (got $status)"
+fi
+kill "$app" 2> /dev/null
+
+"${wine[@]}" "$build/juvcalc.exe" /i &
+app=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ozmik Info$' 2> /dev/null | head -1)
+if [ -z "$box" ]; then
+  fail "juvcalc.exe /i shows \"Ozmik Info\""
+else
+  pass "juvcalc.exe /i shows \"Ozmik Info\""
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$box")"
+  import -display "$DISPLAY" -window root -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage \
+    "$build/juvcalc-info.png"
+  if xdotool search --onlyvisible --name "^$title\$" > /dev/null 2>&1; then
+    fail "/i shows no calculator"
+  else
+    pass "/i shows no calculator"
+  fi
+  xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
+  wait_exit "$app"
+  status=$?
+  [ "$status" = 0 ] && pass "/i ends with exit code 0 after OK" \
+    || fail "/i ends with exit code 0 after OK (got $status)"
+fi
+kill "$app" 2> /dev/null
+
+echo "wine: $passes passed, $failures failed"
+[ "$failures" = 0 ]
