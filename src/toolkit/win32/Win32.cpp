@@ -1,6 +1,7 @@
 #include "toolkit/win32/Win32.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,8 +16,9 @@
 #ifndef WIN32_LEAN_AND_MEAN
 #define WIN32_LEAN_AND_MEAN
 #endif
-#include <commctrl.h>
 #include <windows.h>
+// commctrl.h builds on windows.h.
+#include <commctrl.h>
 #undef MessageBox
 #undef LoadIcon
 #undef SetWindowText
@@ -57,6 +59,9 @@ static_assert(MkLButton == MK_LBUTTON && MkRButton == MK_RBUTTON && MkMButton ==
 static_assert(DrawCenter == DT_CENTER && DrawRight == DT_RIGHT && DrawVCenter == DT_VCENTER);
 static_assert(DrawBottom == DT_BOTTOM && DrawSingleLine == DT_SINGLELINE);
 static_assert(DrawExpandTabs == DT_EXPANDTABS && MessageBoxOk == IDOK);
+// The conversions and the formula evaluator work in x87 extended precision where they widen, as
+// on x86-64 Linux; the start-up code of mingw-w64 sets the x87 unit to 64-bit precision.
+static_assert(std::numeric_limits<long double>::digits == 64);
 
 std::wstring Wide(std::string_view utf8) {
   if (utf8.empty()) return {};
@@ -141,8 +146,8 @@ class TNative {
   LRESULT Common(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
   // Notifications and colour requests of the children of a form or panel.
   bool ChildMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
-  HWND Tooltip() const { return tooltip_; }
-  void SetTooltip(HWND tooltip) { tooltip_ = tooltip; }
+  HWND TipWindow() const { return tooltip_; }
+  void SetTipWindow(HWND tooltip) { tooltip_ = tooltip; }
 
  private:
   std::uint32_t NativeStyle();
@@ -178,6 +183,11 @@ class TWin32 final : public Base, public TNative {
   void Apply(TSetting setting) override { TNative::Apply(setting); }
   TWindowHandle CreateWindowHandle() override {
     return reinterpret_cast<TWindowHandle>(TNative::Create());
+  }
+  void WindowCreated() override {
+    Base::WindowCreated();
+    // A tooltip made before the window existed is attached now.
+    if (TTooltip* tooltip = Base::Tooltip()) tooltip->SetText(tooltip->Text());
   }
 };
 
@@ -276,8 +286,6 @@ HWND TNative::Create() {
     default:
       break;
   }
-  // A tooltip made before the window existed is attached now.
-  if (TTooltip* tooltip = model.Tooltip()) tooltip->SetText(tooltip->Text());
   return hwnd_;
 }
 
@@ -822,8 +830,8 @@ class TWin32Tooltip final : public TTooltip {
   explicit TWin32Tooltip(TControl* control) : TTooltip(control) {}
   ~TWin32Tooltip() override {
     if (TNative* native = Native()) {
-      if (native->Tooltip()) DestroyWindow(native->Tooltip());
-      native->SetTooltip(nullptr);
+      if (native->TipWindow()) DestroyWindow(native->TipWindow());
+      native->SetTipWindow(nullptr);
     }
   }
 
@@ -839,15 +847,15 @@ class TWin32Tooltip final : public TTooltip {
     tool.hwnd = GetParent(native->Window());
     tool.uId = reinterpret_cast<UINT_PTR>(native->Window());
     tool.lpszText = text.data();
-    if (!native->Tooltip()) {
+    if (!native->TipWindow()) {
       HWND tip = CreateWindowExW(
           WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
           CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
           GetAncestor(native->Window(), GA_ROOT), nullptr, GetModuleHandleW(nullptr), nullptr);
-      native->SetTooltip(tip);
+      native->SetTipWindow(tip);
       SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     } else {
-      SendMessageW(native->Tooltip(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+      SendMessageW(native->TipWindow(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
   }
 
