@@ -49,8 +49,8 @@ WINEPREFIX=$(mktemp -d /tmp/juvcalc-wine.XXXXXX)
 export WINEPREFIX
 xvfb_pid=""
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
   wineserver_cmd -k 2> /dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
   rm -rf "$WINEPREFIX"
 }
 wineserver_cmd() { "${WINESERVER:-/usr/lib/wine/wineserver}" "$@"; }
