@@ -41,11 +41,12 @@ start_display() {
   export DISPLAY=":$(head -1 "$work/display")"
 }
 
-# The id of the mapped window titled exactly $1, waiting up to 10 s for it.
+# The id of the mapped window titled exactly $1, waiting up to 30 s for it (a sanitizer build
+# starts slowly).
 find_window() {
   local pattern id
   pattern="^$(printf '%s' "$1" | sed 's/[.[\*^$()+?{|]/\\&/g')\$"
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     id=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null | head -1 || true)
     if [ -n "$id" ]; then echo "$id"; return 0; fi
     sleep 0.1
@@ -58,14 +59,14 @@ start_calc() {
   calc_pid=$!
 }
 
-# Waits up to 10 s for the program to end; prints its exit code.
+# Waits up to 30 s for the program to end and sets exit_code to its exit code.
+exit_code=""
 wait_exit() {
-  for _ in $(seq 100); do
-    if ! kill -0 "$calc_pid" 2>/dev/null; then
-      local rc=0
-      wait "$calc_pid" || rc=$?
+  for _ in $(seq 300); do
+    if ! kill -0 "$calc_pid" 2>/dev/null || [ "$(ps -o stat= -p "$calc_pid")" = Z ]; then
+      exit_code=0
+      wait "$calc_pid" || exit_code=$?
       calc_pid=""
-      echo "$rc"
       return 0
     fi
     sleep 0.1
@@ -198,7 +199,12 @@ EOF
     expect_text display "1'234'567."
     expect_text y "0"
     expect_text entry "1234567"
-    press 8 9
+    # A quick second click is a double click to X, and still a second key press.
+    # shellcheck disable=SC2086
+    xdotool mousemove --window "$win" ${key[8]} click --repeat 2 --delay 80 1
+    expect_text display "123'456'788."
+    press "<="
+    press 9
     expect_text display "123'456'789."
     press "<=" "<="
     expect_text display "1'234'567."
@@ -296,16 +302,20 @@ EOF
     [ "$(pixel "$shots/$case_name-box.png" $((width / 2 - 25)) $((height - 23)))" = "D4D0C8" ] ||
       fail "no button face at the bottom of the box"
     click $((width / 2)) $((height - 23))
-    rc=$(wait_exit)
-    [ "$rc" = 0 ] || fail "exit code $rc after OK, not 0"
+    wait_exit
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after OK, not 0"
     ;;
 
   close)
     start_main
     expect_text display "0."
+    # Escape is a key like any other: it does not close the window.
+    xdotool mousemove --window "$win" 5 280 key Escape
+    sleep 0.5
+    kill -0 "$calc_pid" 2>/dev/null || fail "Escape ended the program"
     "$tool" close "$win"
-    rc=$(wait_exit)
-    [ "$rc" = 0 ] || fail "exit code $rc after closing the window, not 0"
+    wait_exit
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
     ;;
 
   no-display)
