@@ -92,6 +92,10 @@ std::uint32_t KeyState() {
   return flags;
 }
 
+// The widget the last button went down on: a double click to FLTK is one to Windows only when
+// both clicks hit the same window.
+const Fl_Widget* g_lastPressed = nullptr;
+
 class TPointer {
  public:
   explicit TPointer(TControl* control) : control_(control) {}
@@ -106,7 +110,9 @@ class TPointer {
       held_ = true;
       inside_ = true;
     }
-    if (Fl::event_clicks() > 0) {
+    const bool again = Fl::event_clicks() > 0 && g_lastPressed == &widget;
+    g_lastPressed = &widget;
+    if (again) {
       control_->UserDblClick(info);
       if (TakesFocus(control_->Kind()) && !control_->Focused() && control_->Enabled()) {
         control_->SetFocus();
