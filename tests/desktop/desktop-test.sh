@@ -63,7 +63,9 @@ start_calc() {
 exit_code=""
 wait_exit() {
   for _ in $(seq 300); do
-    if ! kill -0 "$calc_pid" 2>/dev/null || [ "$(ps -o stat= -p "$calc_pid")" = Z ]; then
+    # Gone, or a zombie (state Z in /proc) waiting to be reaped.
+    if ! kill -0 "$calc_pid" 2>/dev/null ||
+      [ "$(awk '{print $3}' "/proc/$calc_pid/stat" 2>/dev/null)" = Z ]; then
       exit_code=0
       wait "$calc_pid" || exit_code=$?
       calc_pid=""
