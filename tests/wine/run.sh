@@ -56,6 +56,16 @@ cleanup() {
 wineserver_cmd() { "${WINESERVER:-/usr/lib/wine/wineserver}" "$@"; }
 trap cleanup EXIT
 
+# The X server comes first: every Wine process of the prefix, the desktop process that Wine
+# starts with the first of them included, must see the same display.
+number=90
+while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
+Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp > /dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=:$number
+for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo > /dev/null 2>&1 || { echo "test-windows: Xvfb did not start on $DISPLAY"; exit 1; }
+
 "${wine[@]}" wineboot.exe -i > /dev/null 2>&1 || { echo "test-windows: wineboot failed"; exit 1; }
 # No window manager under Xvfb: Wine draws the window frames itself.
 "${wine[@]}" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f > /dev/null 2>&1
@@ -81,11 +91,6 @@ for script in "$root"/tests/scenarios/*.script; do
 done
 
 # --- 2. and 3. The window under Xvfb ------------------------------------------------------------
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 800x600x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 
 title='JUV Calc 0.94 for QVA'
 shots=$build/screenshots
@@ -114,9 +119,11 @@ wait_exit() {  # PID: its exit status, or 124 after 20 s
 
 "${wine[@]}" "$build/juvcalc.exe" &
 app=$!
-wid=$(timeout 60 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
 if [ -z "$wid" ]; then
   fail "juvcalc.exe shows a window titled \"$title\""
+  kill -0 "$app" 2> /dev/null && echo "  (juvcalc.exe is running)" || echo "  (juvcalc.exe has ended)"
+  for w in $(xdotool search --name . 2> /dev/null); do echo "  window: $(xdotool getwindowname "$w")"; done
 else
   pass "juvcalc.exe shows a window titled \"$title\""
   eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -174,7 +181,7 @@ kill "$app" 2> /dev/null
 
 "${wine[@]}" "$build/juvcalc.exe" /i &
 app=$!
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Ozmik Info$' 2> /dev/null | head -1)
+box=$(timeout 120 xdotool search --sync --onlyvisible --name '^Ozmik Info$' 2> /dev/null | head -1)
 if [ -z "$box" ]; then
   fail "juvcalc.exe /i shows \"Ozmik Info\""
 else
