@@ -22,7 +22,7 @@ build-sanitize: deps
 
 run: build
 	@if [ -x $(BUILD)/src/app/juvcalc ]; then exec $(BUILD)/src/app/juvcalc; \
-	else echo "make run: the desktop program juvcalc is not built yet; only the test suite exists so far." >&2; exit 1; fi
+	else echo "make run: $(BUILD)/src/app/juvcalc was not built (the desktop program needs FLTK 1.3)." >&2; exit 1; fi
 
 test: test-plain test-sanitize test-fuzz test-windows
 
