@@ -46,14 +46,7 @@ int DaysInMonth(int year, int month) {
   return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
 }
 
-// Sunday = 0 (Sakamoto's method).
-int DayOfWeek(int year, int month, int day) {
-  static constexpr int kOffsets[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
-  if (month < 3) year -= 1;
-  return (year + year / 4 - year / 100 + year / 400 + kOffsets[month - 1] + day) % 7;
-}
-
-// "YYYY-MM-DD HH:MM:SS", a real calendar date and time of day.
+// "YYYY-MM-DD HH:MM:SS", a real calendar date and time of day. The clock works out the weekday.
 bool ParseTime(std::string_view text, TSystemTime& time) {
   if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
       text[13] != ':' || text[16] != ':')
@@ -70,7 +63,6 @@ bool ParseTime(std::string_view text, TSystemTime& time) {
   time.Year = static_cast<std::uint16_t>(year);
   time.Month = static_cast<std::uint16_t>(month);
   time.Day = static_cast<std::uint16_t>(day);
-  time.DayOfWeek = static_cast<std::uint16_t>(DayOfWeek(year, month, day));
   time.Hour = static_cast<std::uint16_t>(hour);
   time.Minute = static_cast<std::uint16_t>(minute);
   time.Second = static_cast<std::uint16_t>(second);
