@@ -6,7 +6,6 @@
 #include "AllocationCounter.h"
 #include "core/Share.h"
 
-
 namespace {
 
 using namespace juv;
@@ -52,11 +51,11 @@ void RunChain(benchmark::State& state, Fill fill) {
     chain[0].In(value, 0);
     benchmark::DoNotOptimize(sink.sum);
   }
-  state.counters["ns_per_hop"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * kHops,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_hop"] =
-      static_cast<double>(bench::g_allocations - before) / (static_cast<double>(state.iterations()) * kHops);
+  state.counters["ns_per_hop"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kHops,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["allocs_per_hop"] = static_cast<double>(bench::g_allocations - before) /
+                                     (static_cast<double>(state.iterations()) * kHops);
 }
 
 void BM_LinkChain_Integer(benchmark::State& state) {

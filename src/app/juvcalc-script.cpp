@@ -39,7 +39,9 @@ int Number(std::string_view digits) {
   return value;
 }
 
-bool IsLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -48,8 +50,8 @@ int DaysInMonth(int year, int month) {
 
 // "YYYY-MM-DD HH:MM:SS", a real calendar date and time of day. The clock works out the weekday.
 bool ParseTime(std::string_view text, TSystemTime& time) {
-  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' ||
-      text[13] != ':' || text[16] != ':')
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
     return false;
   const std::string_view fields[] = {text.substr(0, 4),  text.substr(5, 2),  text.substr(8, 2),
                                      text.substr(11, 2), text.substr(14, 2), text.substr(17, 2)};
@@ -195,4 +197,6 @@ int Main(int argc, char** argv) {
 }  // namespace
 }  // namespace juv
 
-int main(int argc, char** argv) { return juv::Main(argc, argv); }
+int main(int argc, char** argv) {
+  return juv::Main(argc, argv);
+}

@@ -33,7 +33,9 @@ constexpr TColor kSysButtonFace = 0xFF00000F;
 constexpr TColor kSysGradientInactiveCaption = 0xFF00001C;
 constexpr TColor kSysMenuBar = 0xFF00001E;
 
-TFontRec KeyFont() { return MakeFont("Arial", 8, 0, kBlack); }
+TFontRec KeyFont() {
+  return MakeFont("Arial", 8, 0, kBlack);
+}
 
 TData Integer(std::int32_t n) {
   TData d;

@@ -16,7 +16,9 @@ TFontRec MakeFont(const SharedString& name, std::uint8_t size, std::uint8_t styl
   return TFontRec{name, size, style, color};
 }
 
-void TInitMan::Add(TMethod method) { Items.push_back(method); }
+void TInitMan::Add(TMethod method) {
+  Items.push_back(method);
+}
 
 void TInitMan::Run() const {
   // Indexes, not iterators: an entry may add further entries while the list runs.
@@ -25,9 +27,13 @@ void TInitMan::Run() const {
 
 TInitMan* StartupList = nullptr;
 
-StartupListScope::StartupListScope() : previous_(StartupList) { StartupList = &list_; }
+StartupListScope::StartupListScope() : previous_(StartupList) {
+  StartupList = &list_;
+}
 
-StartupListScope::~StartupListScope() { StartupList = previous_; }
+StartupListScope::~StartupListScope() {
+  StartupList = previous_;
+}
 
 std::size_t FindFrom(std::string_view pattern, std::string_view text, std::size_t start) {
   if (pattern.empty() || start < 1 || start > text.size()) return 0;

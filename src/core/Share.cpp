@@ -205,7 +205,9 @@ bool IsNonFiniteWord(std::string_view text) {
 }
 }  // namespace
 
-std::string FormatInteger(std::int32_t value) { return std::to_string(value); }
+std::string FormatInteger(std::int32_t value) {
+  return std::to_string(value);
+}
 
 // Digits beyond the 32-bit range saturate at the limit of the sign instead of wrapping, so a
 // long number text can never come back as a small, plausible one.

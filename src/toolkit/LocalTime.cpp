@@ -9,9 +9,13 @@ namespace {
 TLocalTimeSource g_source = nullptr;
 }
 
-void SetLocalTimeSource(TLocalTimeSource source) { g_source = source; }
+void SetLocalTimeSource(TLocalTimeSource source) {
+  g_source = source;
+}
 
-TSystemTime GetLocalTime() { return g_source ? g_source() : SystemLocalTime(); }
+TSystemTime GetLocalTime() {
+  return g_source ? g_source() : SystemLocalTime();
+}
 
 TSystemTime SystemLocalTime() {
   using namespace std::chrono;

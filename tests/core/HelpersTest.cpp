@@ -1,9 +1,9 @@
-#include "core/Helpers.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "core/Helpers.h"
 
 namespace juv {
 namespace {
@@ -15,7 +15,7 @@ TEST(FindFromTest, Table) {
     std::size_t start;
     std::size_t found;
   } rows[] = {
-      {"b", "abcb", 1, 2}, {"b", "abcb", 3, 4}, {"a", "abca", 2, 4}, {"ab", "abc", 2, 0},
+      {"b", "abcb", 1, 2}, {"b", "abcb", 3, 4}, {"a", "abca", 2, 4},  {"ab", "abc", 2, 0},
       {"cd", "abc", 3, 0}, {"", "abc", 1, 0},   {"abc", "abc", 1, 1}, {"x", "", 1, 0},
   };
   for (const auto& row : rows)
@@ -30,12 +30,10 @@ TEST(ReplaceAllTest, Table) {
     const char* replacement;
     const char* result;
   } rows[] = {
-      {"a-b-c", "-", ":", "a:b:c"},
-      {"aXa", "a", "aa", "aaXaa"},  // the inserted text is not searched again
-      {"aabb", "ab", "", "ab"},     // no look-back at what the removal joined
-      {"abc", "", "x", "abc"},
-      {"hh:mm", "hh", "9", "9:mm"},
-      {"none", "z", "y", "none"},
+      {"a-b-c", "-", ":", "a:b:c"}, {"aXa", "a", "aa", "aaXaa"},  // the inserted text is not
+                                                                  // searched again
+      {"aabb", "ab", "", "ab"},  // no look-back at what the removal joined
+      {"abc", "", "x", "abc"},      {"hh:mm", "hh", "9", "9:mm"}, {"none", "z", "y", "none"},
   };
   for (const auto& row : rows) {
     std::string text = row.text;

@@ -1,11 +1,11 @@
-#include "core/Share.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
+
+#include "core/Share.h"
 
 namespace juv {
 namespace {
@@ -223,17 +223,11 @@ TEST(Convert, IntegerAndIndexTable) {
     std::int32_t asIndex;
   };
   const Row rows[] = {
-      {Str("0"), 0, 0},
-      {Str("abc"), 0, -1},
-      {Str("7x"), 7, 7},
-      {Str("-12x"), -12, -12},
-      {Str(""), 0, -1},
-      {Str("00"), 0, -1},
-      {Real(2.5), 2, 2},
-      {Real(3.5), 4, 4},
-      {Real(-2.5), -2, -2},
-      {Real(-0.5), 0, 0},
-      {Real(4294967301.0), 5, 5},  // the 64-bit rounding keeps its low 32 bits
+      {Str("0"), 0, 0},        {Str("abc"), 0, -1},        {Str("7x"), 7, 7},
+      {Str("-12x"), -12, -12}, {Str(""), 0, -1},           {Str("00"), 0, -1},
+      {Real(2.5), 2, 2},       {Real(3.5), 4, 4},          {Real(-2.5), -2, -2},
+      {Real(-0.5), 0, 0},      {Real(4294967301.0), 5, 5},  // the 64-bit rounding keeps its low 32
+                                                            // bits
       {TData{}, 0, -1},
   };
   for (const Row& row : rows) {
@@ -298,20 +292,10 @@ TEST(ParseRealTest, Table) {
     const char* text;
     double value;
   } rows[] = {
-      {"", 0.0},
-      {"-.5", -0.5},
-      {"+5", 5.0},
-      {"5-", 5.0},
-      {"--5", -5.0},
-      {"1,5", 15.0},
-      {"1 000", 1000.0},
-      {"2.5e-3", 2.5 / 1000.0},
-      {"1.2.3", 1.2},
-      {"abc", 0.0},
-      {"1e", 1.0},
-      {"1E3", 1000.0},
-      {"0.1", 0.1},
-      {"0e99999", 0.0},
+      {"", 0.0},      {"-.5", -0.5},    {"+5", 5.0},       {"5-", 5.0},
+      {"--5", -5.0},  {"1,5", 15.0},    {"1 000", 1000.0}, {"2.5e-3", 2.5 / 1000.0},
+      {"1.2.3", 1.2}, {"abc", 0.0},     {"1e", 1.0},       {"1E3", 1000.0},
+      {"0.1", 0.1},   {"0e99999", 0.0},
   };
   for (const auto& row : rows) EXPECT_EQ(ParseReal(row.text), row.value) << row.text;
 }
