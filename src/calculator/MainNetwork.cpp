@@ -37,22 +37,6 @@ TFontRec KeyFont() {
   return MakeFont("Arial", 8, 0, kBlack);
 }
 
-TData Integer(std::int32_t n) {
-  TData d;
-  MakeInteger(d, n);
-  return d;
-}
-TData Real(double x) {
-  TData d;
-  MakeReal(d, x);
-  return d;
-}
-TData String(const char* s) {
-  TData d;
-  MakeString(d, s);
-  return d;
-}
-
 void Place(TOZWin* element, const char* role, std::int32_t left, std::int32_t top,
            std::int32_t width, std::int32_t height) {
   element->SetRoleName(role);
@@ -304,7 +288,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZMultiElement::InEntry, 1>(SetXHub->OutEvent(1), ResultMerge);
   Link<&TOZEdit::InText>(SetXHub->OutEvent(2), EntryEdit);
 
-  XValue->SetDefault(String("0"));
+  XValue->SetDefault(StringValue("0"));
   Link<&TOZMultiElement::InEntry, 1>(XValue->OutData, RangeCheck);
 
   SetUpKey(KeyBackspace, "KeyBackspace", 195, 60, 25, 25, "<=");
@@ -321,7 +305,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZMemory::InClear>(ClearHub->OutEvent(5), YValue);
   Link<&TOZMultiElement::InEntry, 3>(ClearHub->OutEvent(6), Arithmetic);
 
-  ClearZero->Data = Integer(0);
+  ClearZero->Data = IntegerValue(0);
   Link<&TOZHub::InEvent>(ClearZero->OutData, SetXHub);
 
   EqualsHub->SetOutCount(2);
@@ -334,7 +318,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Nest<TChildFor_ozMultiElement_22303>(DisplayFormat);
   Link<&TOZHub::InEvent>(DisplayFormat->OutExit(1), DisplayHub);
 
-  ErrorText->Data = String("Error. ");
+  ErrorText->Data = StringValue("Error. ");
   Link<&TOZHub::InEvent>(ErrorText->OutData, ErrorFanHub);
 
   LatchYHub->SetOutCount(1);
@@ -390,7 +374,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZHub::InEvent>(Factorial->OutExit(1), FactorialHub);
   Link<&TOZHub::InEvent>(Factorial->OutExit(2), ShowErrorHub);
 
-  YValue->SetDefault(Real(0.0));
+  YValue->SetDefault(RealValue(0.0));
   Link<&TOZMultiElement::InEntry, 1>(YValue->OutData, YPanel);
 
   SetUpDelay(SwapDelay);
@@ -413,7 +397,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   KeyClear->Font = MakeFont("Arial", 8, 0, kRed);
   KeyClear->TabOrder = 5;
   KeyClear->Hint = "Отчистить";
-  KeyClear->Data = Integer(-1);
+  KeyClear->Data = IntegerValue(-1);
   KeyClear->Init();
   Link<&TOZHub::InEvent>(KeyClear->OutClick, ClearHub);
 

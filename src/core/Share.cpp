@@ -27,6 +27,24 @@ void MakeArray(TData& data, TArrayRef* array) {
   data.ArrayValue = array;
 }
 
+TData IntegerValue(std::int32_t value) {
+  TData data;
+  MakeInteger(data, value);
+  return data;
+}
+
+TData RealValue(double value) {
+  TData data;
+  MakeReal(data, value);
+  return data;
+}
+
+TData StringValue(const SharedString& value) {
+  TData data;
+  MakeString(data, value);
+  return data;
+}
+
 void FireNull(const TPointLink& link) {
   if (!link.Code) return;
   TData value;

@@ -107,6 +107,11 @@ void MakeReal(TData& data, double value);
 void MakeString(TData& data, const SharedString& value);
 void MakeArray(TData& data, TArrayRef* array);
 
+// A fresh record of one kind, for settings and constants: ClearZero->Data = IntegerValue(0).
+TData IntegerValue(std::int32_t value);
+TData RealValue(double value);
+TData StringValue(const SharedString& value);
+
 // Firing an event output. FireValue hands the receiver the caller's own record, so what the
 // receiver changes (a consumed value, for one) is visible to the caller afterwards.
 inline void FireValue(const TPointLink& link, TData& value) {

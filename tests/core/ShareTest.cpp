@@ -30,19 +30,13 @@ struct Probe {
 };
 
 TData Int(std::int32_t n) {
-  TData d;
-  MakeInteger(d, n);
-  return d;
+  return IntegerValue(n);
 }
 TData Real(double x) {
-  TData d;
-  MakeReal(d, x);
-  return d;
+  return RealValue(x);
 }
 TData Str(const char* s) {
-  TData d;
-  MakeString(d, s);
-  return d;
+  return StringValue(s);
 }
 
 TEST(Value, FreshRecordIsAllZeroAndMakingKeepsOtherFields) {
@@ -223,11 +217,18 @@ TEST(Convert, IntegerAndIndexTable) {
     std::int32_t asIndex;
   };
   const Row rows[] = {
-      {Str("0"), 0, 0},        {Str("abc"), 0, -1},        {Str("7x"), 7, 7},
-      {Str("-12x"), -12, -12}, {Str(""), 0, -1},           {Str("00"), 0, -1},
-      {Real(2.5), 2, 2},       {Real(3.5), 4, 4},          {Real(-2.5), -2, -2},
-      {Real(-0.5), 0, 0},      {Real(4294967301.0), 5, 5},  // the 64-bit rounding keeps its low 32
-                                                            // bits
+      {Str("0"), 0, 0},
+      {Str("abc"), 0, -1},
+      {Str("7x"), 7, 7},
+      {Str("-12x"), -12, -12},
+      {Str(""), 0, -1},
+      {Str("00"), 0, -1},
+      {Real(2.5), 2, 2},
+      {Real(3.5), 4, 4},
+      {Real(-2.5), -2, -2},
+      {Real(-0.5), 0, 0},
+      // The 64-bit rounding keeps its low 32 bits.
+      {Real(4294967301.0), 5, 5},
       {TData{}, 0, -1},
   };
   for (const Row& row : rows) {

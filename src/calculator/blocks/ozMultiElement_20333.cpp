@@ -5,12 +5,6 @@ namespace juv {
 namespace {
 // The largest magnitude the display shows.
 constexpr double kDisplayLimit = 1e15;
-
-TData RealValue(double x) {
-  TData value;
-  MakeReal(value, x);
-  return value;
-}
 }  // namespace
 
 TChildFor_ozMultiElement_20333::TChildFor_ozMultiElement_20333() {

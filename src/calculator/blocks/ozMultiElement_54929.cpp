@@ -2,20 +2,6 @@
 
 namespace juv {
 
-namespace {
-TData IntegerValue(std::int32_t n) {
-  TData value;
-  MakeInteger(value, n);
-  return value;
-}
-
-TData RealValue(double x) {
-  TData value;
-  MakeReal(value, x);
-  return value;
-}
-}  // namespace
-
 TChildFor_ozMultiElement_54929::TChildFor_ozMultiElement_54929() {
   Edit = Create<TOZEditMulti>();
   FactInput = Create<TOZConvertor>();

@@ -2,14 +2,6 @@
 
 namespace juv {
 
-namespace {
-TData IntegerValue(std::int32_t n) {
-  TData value;
-  MakeInteger(value, n);
-  return value;
-}
-}  // namespace
-
 TChildFor_ozMultiElement_75603::TChildFor_ozMultiElement_75603() {
   Edit = Create<TOZEditMulti>();
   PendingReader = Create<TOZGetData>();

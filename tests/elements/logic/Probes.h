@@ -14,19 +14,13 @@
 namespace juv::testing {
 
 inline TData Int(std::int32_t n) {
-  TData d;
-  MakeInteger(d, n);
-  return d;
+  return IntegerValue(n);
 }
 inline TData Real(double x) {
-  TData d;
-  MakeReal(d, x);
-  return d;
+  return RealValue(x);
 }
 inline TData Str(const char* s) {
-  TData d;
-  MakeString(d, s);
-  return d;
+  return StringValue(s);
 }
 inline TData Null() {
   return TData();
