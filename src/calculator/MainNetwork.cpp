@@ -1,22 +1,22 @@
 #include "calculator/MainNetwork.h"
 
-#include "calculator/blocks/ozMultiElement_20333.h"
-#include "calculator/blocks/ozMultiElement_22303.h"
-#include "calculator/blocks/ozMultiElement_231.h"
-#include "calculator/blocks/ozMultiElement_23149.h"
-#include "calculator/blocks/ozMultiElement_51230.h"
-#include "calculator/blocks/ozMultiElement_54929.h"
-#include "calculator/blocks/ozMultiElement_6066.h"
-#include "calculator/blocks/ozMultiElement_67284.h"
-#include "calculator/blocks/ozMultiElement_75603.h"
-#include "calculator/blocks/ozMultiElement_8368.h"
-#include "calculator/blocks/ozMultiElement_86690.h"
-#include "calculator/blocks/ozMultiElement_99846.h"
-#include "calculator/ozChildPanel_46186.h"
-#include "calculator/ozChildPanel_56626.h"
-#include "calculator/ozChildPanel_73947.h"
-#include "calculator/ozChildPanel_7855.h"
-#include "calculator/ozChildPanel_94090.h"
+#include "calculator/ClockPanel.h"
+#include "calculator/DigitPad.h"
+#include "calculator/MemoryKeys.h"
+#include "calculator/MemoryPanel.h"
+#include "calculator/YPanel.h"
+#include "calculator/blocks/Backspace.h"
+#include "calculator/blocks/DigitEntry.h"
+#include "calculator/blocks/DisplayFormat.h"
+#include "calculator/blocks/EntryModeFlag.h"
+#include "calculator/blocks/Factorial.h"
+#include "calculator/blocks/FormulaCheck.h"
+#include "calculator/blocks/FormulaEval.h"
+#include "calculator/blocks/PendingOperation.h"
+#include "calculator/blocks/PointAndZeroKeys.h"
+#include "calculator/blocks/RangeCheck.h"
+#include "calculator/blocks/ResultMerge.h"
+#include "calculator/blocks/UnaryOps.h"
 
 namespace juv {
 
@@ -171,7 +171,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   StartNumberHub->SetOutCount(1);
   Link<&TOZMultiElement::InEntry, 2>(StartNumberHub->OutEvent(1), EntryModeFlag);
 
-  Nest<TChildFor_ozMultiElement_51230>(ResultMerge);
+  Nest<TResultMerge>(ResultMerge);
   Link<&TOZHub::InEvent>(ResultMerge->OutExit(1), StoreXHub);
 
   Link<&TOZHub::InEvent>(OperatorIndex->OutIndex, OperatorHub);
@@ -197,7 +197,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
 
   SetUpCaption(MemoryCaption, "MemoryCaption", 179, 192, 13, 15, "M:", kAqua);
 
-  Nest<TChildFor_ozMultiElement_23149>(UnaryOps);
+  Nest<TUnaryOps>(UnaryOps);
   Link<&TOZGetData::ValData, 5>(UnaryOps->ArgImport(1), XFanOut);
   Link<&TOZHub::InEvent>(UnaryOps->OutExit(1), SetXHub);
   Link<&TOZHub::InEvent>(UnaryOps->OutExit(2), StartNumberHub);
@@ -221,7 +221,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
 
   Link<&TOZHub::InEvent>(SwapTemp->OutData, SwapHub);
 
-  Nest<TChildFor_ozMultiElement_86690>(Backspace);
+  Nest<TBackspace>(Backspace);
   Link<&TOZGetData::ValData, 4>(Backspace->ArgImport(1), XFanOut);
   Link<&TOZHub::InEvent>(Backspace->OutExit(1), SetXHub);
 
@@ -271,9 +271,9 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Display->HoverUnderline = 0;
   Display->Init();
 
-  Nest<TChildFor_ozChildPanel_56626>(MemoryPanel);
+  Nest<TMemoryPanel>(MemoryPanel);
 
-  Nest<TChildFor_ozMultiElement_231>(EntryModeFlag);
+  Nest<TEntryModeFlag>(EntryModeFlag);
 
   SetUpKey(KeyEquals, "KeyEquals", 195, 150, 55, 25, "=");
   Link<&TOZHub::InEvent>(KeyEquals->OutClick, EqualsHub);
@@ -315,7 +315,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   SetUpKey(KeyO, "KeyO", 195, 120, 25, 25, "O", MakeFont("Symbol", 8, 0, kBlack));
   Link<&TOZChanelToIndex::InChannel, 6>(KeyO->OutClick, OperatorIndex);
 
-  Nest<TChildFor_ozMultiElement_22303>(DisplayFormat);
+  Nest<TDisplayFormat>(DisplayFormat);
   Link<&TOZHub::InEvent>(DisplayFormat->OutExit(1), DisplayHub);
 
   ErrorText->Data = StringValue("Error. ");
@@ -326,17 +326,17 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
 
   SetUpCaption(YCaption, "YCaption", 21, 193, 10, 15, "Y:", kWhite);
 
-  Nest<TChildFor_ozChildPanel_94090>(DigitPad);
+  Nest<TDigitPad>(DigitPad);
   Link<&TOZHub::InEvent>(DigitPad->OutExit(1), DigitHub);
 
   EditTextHub->SetOutCount(1);
   Link<&TOZEdit::InTextQuiet>(EditTextHub->OutEvent(1), EntryEdit);
 
-  Nest<TChildFor_ozMultiElement_99846>(PointZeros);
+  Nest<TPointAndZeroKeys>(PointZeros);
   Link<&TOZGetData::ValData, 3>(PointZeros->ArgImport(1), XRelay);
   Link<&TOZHub::InEvent>(PointZeros->OutExit(1), ResultHub);
 
-  Nest<TChildFor_ozMultiElement_20333>(RangeCheck);
+  Nest<TRangeCheck>(RangeCheck);
   Link<&TOZHub::InEvent>(RangeCheck->OutExit(1), ShowErrorHub);
   Link<&TOZMultiElement::InEntry, 1>(RangeCheck->OutExit(2), DisplayFormat);
   Link<&TOZHub::InEvent>(RangeCheck->OutExit(3), EditTextHub);
@@ -346,7 +346,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   ShowErrorHub->SetOutCount(1);
   Link<&TOZDoData::InDoData>(ShowErrorHub->OutEvent(1), ErrorText);
 
-  Nest<TChildFor_ozMultiElement_67284>(DigitEntry);
+  Nest<TDigitEntry>(DigitEntry);
   Link<&TOZGetData::ValData, 2>(DigitEntry->ArgImport(1), XFanOut);
   Link<&TOZMultiElement::ValExport, 1>(DigitEntry->ArgImport(2), EntryModeFlag);
   Link<&TOZHub::InEvent>(DigitEntry->OutExit(1), SetXHub);
@@ -354,7 +354,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   SetUpDelay(ErrorDelay);
   Link<&TOZHub::InEvent>(ErrorDelay->OutTimer, ShowErrorHub);
 
-  Nest<TChildFor_ozMultiElement_8368>(FormulaCheck);
+  Nest<TFormulaCheck>(FormulaCheck);
   Link<&TOZHub::InEvent>(FormulaCheck->OutExit(1), EditTextHub);
   Link<&TOZMultiElement::InEntry, 1>(FormulaCheck->OutExit(2), FormulaEval);
 
@@ -369,7 +369,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZMemory::ValValue>(SwapWriteX->ArgData, SwapTemp);
   Link<&TOZHub::InEvent>(SwapWriteX->OutData, ResultHub);
 
-  Nest<TChildFor_ozMultiElement_54929>(Factorial);
+  Nest<TFactorial>(Factorial);
   Link<&TOZGetData::ValData, 6>(Factorial->ArgImport(1), XFanOut);
   Link<&TOZHub::InEvent>(Factorial->OutExit(1), FactorialHub);
   Link<&TOZHub::InEvent>(Factorial->OutExit(2), ShowErrorHub);
@@ -380,7 +380,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   SetUpDelay(SwapDelay);
   Link<&TOZDoData::InDoData>(SwapDelay->OutTimer, SwapWriteX);
 
-  Nest<TChildFor_ozChildPanel_73947>(MemoryKeys);
+  Nest<TMemoryKeys>(MemoryKeys);
   Link<&TOZGetData::ValData, 1>(MemoryKeys->ArgImport(1), XRelay);
   Link<&TOZHub::InEvent>(MemoryKeys->OutExit(1), ResultHub);
   Link<&TOZMultiElement::InEntry, 1>(MemoryKeys->OutExit(2), MemoryPanel);
@@ -408,21 +408,21 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZHub::InEvent>(FactorialHub->OutEvent(1), StoreXHub);
   Link<&TOZHub::InEvent>(FactorialHub->OutEvent(2), StartNumberHub);
 
-  Nest<TChildFor_ozMultiElement_75603>(Arithmetic);
+  Nest<TPendingOperation>(Arithmetic);
   Link<&TOZGetData::ValData, 4>(Arithmetic->ArgImport(1), XRelay);
   Link<&TOZGetData::ValData, 1>(Arithmetic->ArgImport(2), YFanOut);
   Link<&TOZHub::InEvent>(Arithmetic->OutExit(1), ResultHub);
   Link<&TOZHub::InEvent>(Arithmetic->OutExit(2), ErrorHub);
   Link<&TOZHub::InEvent>(Arithmetic->OutExit(3), LatchYHub);
 
-  Nest<TChildFor_ozChildPanel_46186>(ClockPanel);
+  Nest<TClockPanel>(ClockPanel);
 
-  Nest<TChildFor_ozMultiElement_6066>(FormulaEval);
+  Nest<TFormulaEval>(FormulaEval);
   Link<&TOZRadioButton::ValChecked>(FormulaEval->ArgImport(1), RadioG);
   Link<&TOZMultiElement::InEntry, 2>(FormulaEval->OutExit(1), ResultMerge);
   Link<&TOZHub::InEvent>(FormulaEval->OutExit(3), ErrorHub);
 
-  Nest<TChildFor_ozChildPanel_7855>(YPanel);
+  Nest<TYPanel>(YPanel);
 }
 
 }  // namespace juv

@@ -1,31 +1,33 @@
-// How a container is written: the base class that owns a container's elements, and the one-line
-// form of a link-table row.
+// How a container is written: the base classes that own a container's elements, and the
+// one-line form of a link.
 //
-// A container's constructor reads like its tables. Elements are created in declaration order
-// with Create; then, element by element, its settings are set, a standing element's container is
-// built and attached with Nest at that element's turn, and its outgoing links are stored, one
-// statement per table row. For the rows
-//   boundary OutEntry1 -> AddPoint InEntry1; AddPoint OutExit1 -> PointZerosHub InEvent;
-//   AddDoubleZero ArgImport1 -> PointZerosX ValData2; PointZerosX ArgData -> boundary ValImport1
-// that is:
-//   Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(1), AddPoint);
+// A container's constructor reads like a list of links. Elements are created in declaration
+// order with Create, the boundary (the TOZEditMulti through which the parent reaches in) first.
+// Then, element by element, its settings are set, a standing element's container is built and
+// attached with Nest at that element's turn, and its outgoing links are stored, one statement per
+// link. PointAndZeroKeys, for instance, links
+//   boundary OutEntry1 fires AddPoint InEntry1;   AddPoint OutExit1 fires PointZerosHub InEvent;
+//   AddDoubleZero ArgImport1 reads PointZerosX ValData2;   PointZerosX ArgData reads boundary
+//   ValImport1
+// and writes them as
+//   Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(1), AddPoint);
 //   Link<&TOZHub::InEvent>(AddPoint->OutExit(1), PointZerosHub);
 //   Link<&TOZGetData::ValData, 2>(AddDoubleZero->ArgImport(1), PointZerosX);
-//   Link<&TOZEditMulti::ValImport, 1>(PointZerosX->ArgData, Edit);
+//   Link<&TOZEditMulti::ValImport, 1>(PointZerosX->ArgData, Boundary);
 //
-// A ChildPanel container's constructor takes the control to build on. It makes and initialises
-// its panel before anything else, then creates the boundary and adopts the panel as its second
-// element; its visual elements go on the panel's control:
+// A panel container's constructor takes the control to build on. It makes and initialises its
+// panel before anything else, so that the container's keys and labels can be created on the
+// panel's control; the panel still comes second in declaration order, after the boundary:
 //   auto panel = std::make_unique<TOZPanel>(parentControl);
 //   panel->Left = 20; ...; panel->Init();
-//   Edit = Create<TOZEditMulti>();
-//   DigitPanel = Adopt(std::move(panel));
-//   Key7 = Create<TOZButton>(DigitPanel->Control());
-// and ends with Boundary = Edit; Panel = DigitPanel.
+//   Boundary = Create<TOZEditMulti>();
+//   DigitPadPanel = AdoptPanel(std::move(panel));
+//   KeyEight = Create<TOZButton>(DigitPadPanel->Control());
 //
-// A numbered point is always written with the number the table gives it: on the left through
-// its accessor (OutExit(1), ArgImport(2), OutEvent(3)), on the right as the second template
-// argument (InExit1 is <&TOZEditMulti::InExit, 1>). A point without a number takes no number.
+// Points of a numbered family (OutExit1, OutExit2, ...) are written with their number, counted
+// from 1 as in their names: on the source side through the accessor (OutExit(1), ArgImport(2),
+// OutEvent(3)), on the target side as the second template argument (InExit1 is
+// <&TOZEditMulti::InExit, 1>). A point that belongs to no family takes no number.
 #pragma once
 
 #include <cstdint>
@@ -64,13 +66,14 @@ template <class C>
 std::unique_ptr<C> BuildContainer(TOZChildPanel* standing) {
   auto container = std::make_unique<C>(standing->ParentControl());
   standing->Attach(container->Boundary);
-  standing->AttachPanel(container->Panel);
+  standing->AttachPanel(container->Panel());
   return container;
 }
 
-// The base of the container classes. It owns the container's elements and destroys them in
-// declaration order, then the containers nested in it in the order they were built. It holds no
-// links and takes part in no event.
+// The base of the container classes. Each container declares `TOZEditMulti* Boundary` as its first
+// element; the parent reads it to attach the container. It owns the container's elements and
+// destroys them in declaration order, then the containers nested in it in the order they were
+// built. It holds no links and takes part in no event.
 class TContainer : public TObject {
  public:
   ~TContainer() override {
@@ -106,6 +109,24 @@ class TContainer : public TObject {
  private:
   std::vector<std::unique_ptr<TObject>> elements_;
   std::vector<std::unique_ptr<TObject>> nested_;
+};
+
+// The base of the containers that show a panel on their parent's window. The panel is made before
+// the other elements (they are created on its control) and adopted second, after the boundary.
+class TPanelContainer : public TContainer {
+ public:
+  // Read by the parent when it places the container.
+  TOZPanel* Panel() const { return panel_; }
+
+ protected:
+  template <class T>
+  T* AdoptPanel(std::unique_ptr<T> panel) {
+    panel_ = panel.get();
+    return Adopt(std::move(panel));
+  }
+
+ private:
+  TOZPanel* panel_ = nullptr;
 };
 
 }  // namespace juv

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "PanelFixture.h"
-#include "calculator/ozChildPanel_46186.h"
+#include "calculator/ClockPanel.h"
 
 namespace juv::testing {
 namespace {
 
 struct ClockPanel : PanelTest {
   TOZChildPanel Standing{form};
-  std::unique_ptr<TChildFor_ozChildPanel_46186> container =
-      BuildContainer<TChildFor_ozChildPanel_46186>(&Standing);
+  std::unique_ptr<TClockPanel> container = BuildContainer<TClockPanel>(&Standing);
 
   std::string Text() { return container->ClockTextPanel->Control()->Text().str(); }
   // The texts shown after each of the next `ticks` seconds.

@@ -5,15 +5,14 @@
 #include <vector>
 
 #include "PanelFixture.h"
-#include "calculator/ozChildPanel_94090.h"
+#include "calculator/DigitPad.h"
 
 namespace juv::testing {
 namespace {
 
 struct DigitPad : PanelTest {
   TOZChildPanel Standing{form};
-  std::unique_ptr<TChildFor_ozChildPanel_94090> container =
-      BuildContainer<TChildFor_ozChildPanel_94090>(&Standing);
+  std::unique_ptr<TDigitPad> container = BuildContainer<TDigitPad>(&Standing);
   Journal journal;
   Receiver digits{journal, "digit"};
 

@@ -3,15 +3,14 @@
 #include <memory>
 
 #include "PanelFixture.h"
-#include "calculator/ozChildPanel_73947.h"
+#include "calculator/MemoryKeys.h"
 
 namespace juv::testing {
 namespace {
 
 struct MemoryKeys : PanelTest {
   TOZChildPanel Standing{form};
-  std::unique_ptr<TChildFor_ozChildPanel_73947> container =
-      BuildContainer<TChildFor_ozChildPanel_73947>(&Standing);
+  std::unique_ptr<TMemoryKeys> container = BuildContainer<TMemoryKeys>(&Standing);
   Journal journal;
   Receiver recalled{journal, "MR"};
   Receiver stored{journal, "M"};

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "PanelFixture.h"
-#include "calculator/ozChildPanel_56626.h"
-#include "calculator/ozChildPanel_7855.h"
+#include "calculator/MemoryPanel.h"
+#include "calculator/YPanel.h"
 
 namespace juv::testing {
 namespace {
@@ -13,8 +13,8 @@ using RegisterPanels = PanelTest;
 
 TEST_F(RegisterPanels, SitOnTheFormWithTheirOwnLook) {
   TOZChildPanel YPanel(form), MemoryPanel(form);
-  auto y = BuildContainer<TChildFor_ozChildPanel_7855>(&YPanel);
-  auto m = BuildContainer<TChildFor_ozChildPanel_56626>(&MemoryPanel);
+  auto y = BuildContainer<TYPanel>(&YPanel);
+  auto m = BuildContainer<TMemoryPanel>(&MemoryPanel);
 
   struct Case {
     TOZChildPanel* standing;
@@ -53,8 +53,8 @@ TEST_F(RegisterPanels, SitOnTheFormWithTheirOwnLook) {
 
 TEST_F(RegisterPanels, ShowWhatEntersThemAsPlainText) {
   TOZChildPanel YPanel(form), MemoryPanel(form);
-  auto y = BuildContainer<TChildFor_ozChildPanel_7855>(&YPanel);
-  auto m = BuildContainer<TChildFor_ozChildPanel_56626>(&MemoryPanel);
+  auto y = BuildContainer<TYPanel>(&YPanel);
+  auto m = BuildContainer<TMemoryPanel>(&MemoryPanel);
 
   // Y as X was copied (a point, no digit groups), reals as their text, M as stored.
   const std::pair<TData, const char*> cases[] = {
@@ -74,8 +74,8 @@ TEST_F(RegisterPanels, ShowWhatEntersThemAsPlainText) {
   // Each shows only what enters it.
   TData five = Int(5);
   YPanel.InEntry(five, 0);
-  EXPECT_EQ(y->Panel->Control()->Text(), "5");
-  EXPECT_EQ(m->Panel->Control()->Text(), "");
+  EXPECT_EQ(y->YValuePanel->Control()->Text(), "5");
+  EXPECT_EQ(m->MemoryValuePanel->Control()->Text(), "");
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace {
 
 // EntryCount 1, ExitCount 0, ImportCount 0, ExportCount 0
 //   boundary OutEntry1 -> ShowPanel InText
-class TChildFor_Test_Show : public TContainer {
+class TTestShow : public TPanelContainer {
  public:
-  explicit TChildFor_Test_Show(TControl* parentControl) {
+  explicit TTestShow(TControl* parentControl) {
     auto panel = std::make_unique<TOZPanel>(parentControl);
     panel->Left = 20;
     panel->Top = 40;
@@ -27,29 +27,24 @@ class TChildFor_Test_Show : public TContainer {
     panel->Init();
     madeFirst = panel->Control() != nullptr;
 
-    Edit = Create<TOZEditMulti>();
-    ShowPanel = Adopt(std::move(panel));
+    Boundary = Create<TOZEditMulti>();
+    ShowPanel = AdoptPanel(std::move(panel));
     Mark = Create<TOZPanel>(ShowPanel->Control());
 
-    Edit->ExitCount = 0;
-    Edit->SetEntryCount(1);
-    Edit->ImportCount = 0;
-    Edit->SetExportCount(0);
-    Link<&TOZPanel::InText>(Edit->OutEntry(1), ShowPanel);
+    Boundary->ExitCount = 0;
+    Boundary->SetEntryCount(1);
+    Boundary->ImportCount = 0;
+    Boundary->SetExportCount(0);
+    Link<&TOZPanel::InText>(Boundary->OutEntry(1), ShowPanel);
 
     Mark->Caption = "M";
     Mark->Init();
-
-    Boundary = Edit;
-    Panel = ShowPanel;
   }
 
   bool madeFirst = false;
-  TOZEditMulti* Edit;
+  TOZEditMulti* Boundary;
   TOZPanel* ShowPanel;
   TOZPanel* Mark;
-  TOZEditMulti* Boundary;
-  TOZPanel* Panel;
 };
 
 struct ChildPanelTest : ::testing::Test {
@@ -61,14 +56,14 @@ struct ChildPanelTest : ::testing::Test {
 TEST_F(ChildPanelTest, BuildsOnTheParentControlAndPlacesThePanel) {
   TOZChildPanel standing(form);
   EXPECT_EQ(standing.ParentControl(), form);
-  auto container = BuildContainer<TChildFor_Test_Show>(&standing);
+  auto container = BuildContainer<TTestShow>(&standing);
 
   EXPECT_TRUE(container->madeFirst);
   EXPECT_EQ(standing.Boundary(), container->Boundary);
-  EXPECT_EQ(standing.Panel(), container->Panel);
+  EXPECT_EQ(standing.Panel(), container->Panel());
   EXPECT_EQ(standing.ExitSlots(), 0u);
 
-  TControl* panel = container->Panel->Control();
+  TControl* panel = container->Panel()->Control();
   EXPECT_EQ(panel->Parent(), form);
   EXPECT_EQ(container->Mark->Control()->Parent(), panel);
   // AttachPanel's placing comes after everything the container set up itself.
@@ -81,13 +76,13 @@ TEST_F(ChildPanelTest, BuildsOnTheParentControlAndPlacesThePanel) {
 
 TEST_F(ChildPanelTest, EntriesReachThePanel) {
   TOZChildPanel standing(form);
-  auto container = BuildContainer<TChildFor_Test_Show>(&standing);
+  auto container = BuildContainer<TTestShow>(&standing);
   TData v;
   MakeReal(v, 2.5);
   standing.InEntry(v, 0);
-  EXPECT_EQ(container->Panel->PanelControl()->Text(), "2.5");
+  EXPECT_EQ(container->Panel()->PanelControl()->Text(), "2.5");
   standing.InEntry(v, 1);  // beyond the one entry: nothing
-  EXPECT_EQ(container->Panel->PanelControl()->Text(), "2.5");
+  EXPECT_EQ(container->Panel()->PanelControl()->Text(), "2.5");
 }
 
 }  // namespace

@@ -25,33 +25,31 @@ void Log(std::string line) {
 //   JoinCat OutStrCat    -> JoinHub InEvent
 //   JoinCat ArgStr2      -> boundary ValImport1
 //   JoinHub OutEvent1    -> boundary InExit1
-class TChildFor_Test_Join : public TContainer {
+class TTestJoin : public TContainer {
  public:
-  TChildFor_Test_Join() {
-    Edit = Create<TOZEditMulti>();
+  TTestJoin() {
+    Boundary = Create<TOZEditMulti>();
     JoinCat = Create<TOZStrCat>();
     JoinHub = Create<TOZHub>();
 
-    Edit->ExitCount = 1;
-    Edit->SetEntryCount(1);
-    Edit->ImportCount = 1;
-    Edit->SetExportCount(1);
-    Link<&TOZStrCat::InStrCat>(Edit->OutEntry(1), JoinCat);
+    Boundary->ExitCount = 1;
+    Boundary->SetEntryCount(1);
+    Boundary->ImportCount = 1;
+    Boundary->SetExportCount(1);
+    Link<&TOZStrCat::InStrCat>(Boundary->OutEntry(1), JoinCat);
 
     Link<&TOZHub::InEvent>(JoinCat->OutStrCat, JoinHub);
-    Link<&TOZEditMulti::ValImport, 1>(JoinCat->ArgStr2, Edit);
+    Link<&TOZEditMulti::ValImport, 1>(JoinCat->ArgStr2, Boundary);
 
     JoinHub->SetOutCount(1);
-    Link<&TOZEditMulti::InExit, 1>(JoinHub->OutEvent(1), Edit);
+    Link<&TOZEditMulti::InExit, 1>(JoinHub->OutEvent(1), Boundary);
 
-    Boundary = Edit;
     Log("Join built");
   }
 
-  TOZEditMulti* Edit;
+  TOZEditMulti* Boundary;
   TOZStrCat* JoinCat;
   TOZHub* JoinHub;
-  TOZEditMulti* Boundary;
 };
 
 // Outer:
@@ -63,43 +61,41 @@ class TChildFor_Test_Join : public TContainer {
 //   OuterHub OutEvent1   -> boundary InExit1
 //   JoinSecond OutExit1  -> OuterHub InEvent
 //   JoinSecond ArgImport1-> boundary ValImport1
-class TChildFor_Test_Outer : public TContainer {
+class TTestOuter : public TContainer {
  public:
-  TChildFor_Test_Outer() {
-    Edit = Create<TOZEditMulti>();
+  TTestOuter() {
+    Boundary = Create<TOZEditMulti>();
     JoinFirst = Create<TOZMultiElement>();
     OuterHub = Create<TOZHub>();
     JoinSecond = Create<TOZMultiElement>();
 
-    Edit->ExitCount = 1;
-    Edit->SetEntryCount(2);
-    Edit->ImportCount = 1;
-    Edit->SetExportCount(0);
-    Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(1), JoinFirst);
-    Link<&TOZMultiElement::InEntry, 1>(Edit->OutEntry(2), JoinSecond);
+    Boundary->ExitCount = 1;
+    Boundary->SetEntryCount(2);
+    Boundary->ImportCount = 1;
+    Boundary->SetExportCount(0);
+    Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(1), JoinFirst);
+    Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(2), JoinSecond);
 
-    Nest<TChildFor_Test_Join>(JoinFirst);
+    Nest<TTestJoin>(JoinFirst);
     Log("JoinFirst attached with " + std::to_string(JoinFirst->ExitSlots()) + " exit");
     Link<&TOZHub::InEvent>(JoinFirst->OutExit(1), OuterHub);
-    Link<&TOZEditMulti::ValImport, 1>(JoinFirst->ArgImport(1), Edit);
+    Link<&TOZEditMulti::ValImport, 1>(JoinFirst->ArgImport(1), Boundary);
 
     Log("OuterHub set up");
     OuterHub->SetOutCount(1);
-    Link<&TOZEditMulti::InExit, 1>(OuterHub->OutEvent(1), Edit);
+    Link<&TOZEditMulti::InExit, 1>(OuterHub->OutEvent(1), Boundary);
 
-    Nest<TChildFor_Test_Join>(JoinSecond);
+    Nest<TTestJoin>(JoinSecond);
     Link<&TOZHub::InEvent>(JoinSecond->OutExit(1), OuterHub);
-    Link<&TOZEditMulti::ValImport, 1>(JoinSecond->ArgImport(1), Edit);
+    Link<&TOZEditMulti::ValImport, 1>(JoinSecond->ArgImport(1), Boundary);
 
-    Boundary = Edit;
     Log("Outer built");
   }
 
-  TOZEditMulti* Edit;
+  TOZEditMulti* Boundary;
   TOZMultiElement* JoinFirst;
   TOZHub* OuterHub;
   TOZMultiElement* JoinSecond;
-  TOZEditMulti* Boundary;
 };
 
 struct Recorder {
@@ -115,13 +111,13 @@ struct XSource {
 struct TwoLevels : ::testing::Test {
   std::vector<std::string> log;
   TOZMultiElement Outer;  // the standing element in the caller's network
-  std::unique_ptr<TChildFor_Test_Outer> container;
+  std::unique_ptr<TTestOuter> container;
   Recorder out;
   XSource x;
 
   void SetUp() override {
     g_log = &log;
-    container = BuildContainer<TChildFor_Test_Outer>(&Outer);
+    container = BuildContainer<TTestOuter>(&Outer);
     Link<&Recorder::In>(Outer.OutExit(1), &out);
     Link<&XSource::Val>(Outer.ArgImport(1), &x);
     MakeString(x.value, "12");
@@ -182,22 +178,22 @@ struct Marker : TObject {
   std::string name;
 };
 
-class TChildFor_Test_Leaf : public TContainer {
+class TTestLeaf : public TContainer {
  public:
-  TChildFor_Test_Leaf() {
+  TTestLeaf() {
     Boundary = Create<TOZEditMulti>();
     Create<Marker>("leaf");
   }
   TOZEditMulti* Boundary;
 };
 
-class TChildFor_Test_Owner : public TContainer {
+class TTestOwner : public TContainer {
  public:
-  TChildFor_Test_Owner() {
+  TTestOwner() {
     auto early = std::make_unique<Marker>("second");  // made first, declared second
     Boundary = Create<TOZEditMulti>();
     Adopt(std::move(early));
-    Nest<TChildFor_Test_Leaf>(Create<TOZMultiElement>());
+    Nest<TTestLeaf>(Create<TOZMultiElement>());
     Create<Marker>("fourth");
   }
   TOZEditMulti* Boundary;
@@ -208,7 +204,7 @@ TEST(Container, DestroysElementsInDeclarationOrderThenNestedContainers) {
   g_log = &log;
   {
     TOZMultiElement standing;
-    auto c = BuildContainer<TChildFor_Test_Owner>(&standing);
+    auto c = BuildContainer<TTestOwner>(&standing);
   }
   g_log = nullptr;
   EXPECT_EQ(log, (std::vector<std::string>{"~second", "~fourth", "~leaf"}));

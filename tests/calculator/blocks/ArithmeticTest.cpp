@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_75603.h"
+#include "calculator/blocks/PendingOperation.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -18,8 +18,7 @@ enum Operator : std::int32_t { Plus = 0, Minus, Times, Divide, OpD, OpO, Clear =
 
 struct ArithmeticBlock : ::testing::Test {
   TOZMultiElement Arithmetic;
-  std::unique_ptr<TChildFor_ozMultiElement_75603> container =
-      BuildContainer<TChildFor_ozMultiElement_75603>(&Arithmetic);
+  std::unique_ptr<TPendingOperation> container = BuildContainer<TPendingOperation>(&Arithmetic);
   Journal exits, reads;
   Receiver result{exits, "result"}, error{exits, "error"}, latch{exits, "latch"},
       again{exits, "again"};
@@ -201,7 +200,7 @@ TEST_F(ArithmeticBlock, OperandsAreReadOnlyWhenAnOperationIsEvaluated) {
 // The nested block on its own: entry 3 stores and reports the index, entries 1 and 2 evaluate.
 TEST(OperationEvalBlock, StoresTheIndexAndEvaluatesItsTemplate) {
   TOZMultiElement OperationEval;
-  auto container = BuildContainer<TChildFor_ozMultiElement_20819>(&OperationEval);
+  auto container = BuildContainer<TOperationEval>(&OperationEval);
   Journal exits, reads;
   Receiver result{exits, "result"}, error{exits, "error"}, stored{exits, "stored"};
   Source x{reads, "x", Int(3)}, y{reads, "y", Int(12)};

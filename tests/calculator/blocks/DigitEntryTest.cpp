@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "calculator/blocks/ozMultiElement_231.h"
-#include "calculator/blocks/ozMultiElement_67284.h"
+#include "calculator/blocks/DigitEntry.h"
+#include "calculator/blocks/EntryModeFlag.h"
 #include "elements/logic/Probes.h"
 #include "elements/logic/ozHub.h"
 #include "elements/logic/ozMemory.h"
@@ -21,8 +21,7 @@ using namespace juv::testing;
 // the exits.
 struct DigitEntryBlock : ::testing::Test {
   TOZMultiElement DigitEntry;
-  std::unique_ptr<TChildFor_ozMultiElement_67284> container =
-      BuildContainer<TChildFor_ozMultiElement_67284>(&DigitEntry);
+  std::unique_ptr<TDigitEntry> container = BuildContainer<TDigitEntry>(&DigitEntry);
   Journal exits, reads;
   Receiver newX{exits, "X"};
   Source x{reads, "x"}, mode{reads, "mode", Int(1)};
@@ -81,8 +80,7 @@ TEST_F(DigitEntryBlock, ReadsTheModeFirstAndXOnlyWhenAppending) {
 
 struct EntryModeFlagBlock : ::testing::Test {
   TOZMultiElement EntryModeFlag;
-  std::unique_ptr<TChildFor_ozMultiElement_231> container =
-      BuildContainer<TChildFor_ozMultiElement_231>(&EntryModeFlag);
+  std::unique_ptr<TEntryModeFlag> container = BuildContainer<TEntryModeFlag>(&EntryModeFlag);
   Journal exits;
   Receiver newMode{exits, "mode"};
 
@@ -124,8 +122,8 @@ TEST_F(EntryModeFlagBlock, StartsInAppendModeAndFollowsEveryEntry) {
 // (which sees the mode as it was) and then to EntryModeFlag's entry 4; the new X is stored.
 TEST(DigitEntryWithModeFlag, AnOperatorKeyMakesTheNextDigitStartANewNumber) {
   TOZMultiElement DigitEntry, EntryModeFlag;
-  auto digitEntry = BuildContainer<TChildFor_ozMultiElement_67284>(&DigitEntry);
-  auto modeFlag = BuildContainer<TChildFor_ozMultiElement_231>(&EntryModeFlag);
+  auto digitEntry = BuildContainer<TDigitEntry>(&DigitEntry);
+  auto modeFlag = BuildContainer<TEntryModeFlag>(&EntryModeFlag);
   TOZHub DigitHub;
   TOZMemory XValue;
   XValue.SetDefault(Str("0"));

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_20333.h"
-#include "calculator/blocks/ozMultiElement_22303.h"
+#include "calculator/blocks/DisplayFormat.h"
+#include "calculator/blocks/RangeCheck.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -17,8 +17,7 @@ using namespace juv::testing;
 
 struct DisplayFormatBlock : ::testing::Test {
   TOZMultiElement DisplayFormat;
-  std::unique_ptr<TChildFor_ozMultiElement_22303> container =
-      BuildContainer<TChildFor_ozMultiElement_22303>(&DisplayFormat);
+  std::unique_ptr<TDisplayFormat> container = BuildContainer<TDisplayFormat>(&DisplayFormat);
   Journal exits;
   Receiver display{exits, "display"};
 
@@ -73,8 +72,8 @@ TEST_F(DisplayFormatBlock, TheCutExportsTheLastValueAndTheCharactersBeyond17) {
 // hold, a non-finite one included, reaches neither: the error exit takes it.
 TEST(RangeCheckThenDisplayFormat, OnlyAnXWithinRangeReachesTheDisplay) {
   TOZMultiElement RangeCheck, DisplayFormat;
-  auto rangeCheck = BuildContainer<TChildFor_ozMultiElement_20333>(&RangeCheck);
-  auto displayFormat = BuildContainer<TChildFor_ozMultiElement_22303>(&DisplayFormat);
+  auto rangeCheck = BuildContainer<TRangeCheck>(&RangeCheck);
+  auto displayFormat = BuildContainer<TDisplayFormat>(&DisplayFormat);
   Journal exits;
   Receiver error(exits, "error"), display(exits, "display"), entry(exits, "entry");
   RangeCheck.OutExit(1) = error.Link();

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_86690.h"
-#include "calculator/blocks/ozMultiElement_99846.h"
+#include "calculator/blocks/Backspace.h"
+#include "calculator/blocks/PointAndZeroKeys.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -18,8 +18,7 @@ enum Key : std::uint16_t { Point = 1, DoubleZero = 2, TripleZero = 3 };
 
 struct PointZerosBlock : ::testing::Test {
   TOZMultiElement PointZeros;
-  std::unique_ptr<TChildFor_ozMultiElement_99846> container =
-      BuildContainer<TChildFor_ozMultiElement_99846>(&PointZeros);
+  std::unique_ptr<TPointAndZeroKeys> container = BuildContainer<TPointAndZeroKeys>(&PointZeros);
   Journal exits, reads;
   Receiver newX{exits, "X"};
   Source x{reads, "x"};
@@ -78,8 +77,7 @@ TEST_F(PointZerosBlock, EverySearchForThePointStartsAtTheFirstCharacter) {
 
 struct BackspaceBlock : ::testing::Test {
   TOZMultiElement Backspace;
-  std::unique_ptr<TChildFor_ozMultiElement_86690> container =
-      BuildContainer<TChildFor_ozMultiElement_86690>(&Backspace);
+  std::unique_ptr<TBackspace> container = BuildContainer<TBackspace>(&Backspace);
   Journal exits, reads;
   Receiver newX{exits, "X"};
   Source x{reads, "x"};

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_54929.h"
+#include "calculator/blocks/Factorial.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -15,8 +15,7 @@ using namespace juv::testing;
 
 struct FactorialBlock : ::testing::Test {
   TOZMultiElement Factorial;
-  std::unique_ptr<TChildFor_ozMultiElement_54929> container =
-      BuildContainer<TChildFor_ozMultiElement_54929>(&Factorial);
+  std::unique_ptr<TFactorial> container = BuildContainer<TFactorial>(&Factorial);
   Journal exits, reads;
   Receiver result{exits, "result"}, error{exits, "error"};
   Source x{reads, "x"};

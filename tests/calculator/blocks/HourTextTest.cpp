@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_63873.h"
+#include "calculator/blocks/HourText.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -13,8 +13,7 @@ using namespace juv::testing;
 
 struct HourTextBlock : ::testing::Test {
   TOZMultiElement HourText;
-  std::unique_ptr<TChildFor_ozMultiElement_63873> container =
-      BuildContainer<TChildFor_ozMultiElement_63873>(&HourText);
+  std::unique_ptr<THourText> container = BuildContainer<THourText>(&HourText);
   Journal exits, reads;
   Receiver text{exits, "hour"};
   Source hour{reads, "hour"};

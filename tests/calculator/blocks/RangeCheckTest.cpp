@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_20333.h"
+#include "calculator/blocks/RangeCheck.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -20,8 +20,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct RangeCheckBlock : ::testing::Test {
   TOZMultiElement RangeCheck;
-  std::unique_ptr<TChildFor_ozMultiElement_20333> container =
-      BuildContainer<TChildFor_ozMultiElement_20333>(&RangeCheck);
+  std::unique_ptr<TRangeCheck> container = BuildContainer<TRangeCheck>(&RangeCheck);
   Journal exits;
   Receiver error{exits, "error"}, display{exits, "display"}, entry{exits, "entry"};
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_51230.h"
+#include "calculator/blocks/ResultMerge.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -13,7 +13,7 @@ using namespace juv::testing;
 
 TEST(ResultMergeBlock, BothEntriesLeaveOnTheOneExitUnchanged) {
   TOZMultiElement ResultMerge;
-  auto container = BuildContainer<TChildFor_ozMultiElement_51230>(&ResultMerge);
+  auto container = BuildContainer<TResultMerge>(&ResultMerge);
   Journal exits;
   Receiver store(exits, "X");
   store.consume = true;

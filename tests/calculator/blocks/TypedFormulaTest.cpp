@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_6066.h"
-#include "calculator/blocks/ozMultiElement_8368.h"
+#include "calculator/blocks/FormulaCheck.h"
+#include "calculator/blocks/FormulaEval.h"
 #include "elements/logic/Probes.h"
 #include "toolkit/headless/Headless.h"
 
@@ -18,7 +18,7 @@ using namespace juv::testing;
 
 TEST(FormulaCheckBlock, SendsAnEmptyTextToExit1AndAnyOtherToExit2) {
   TOZMultiElement FormulaCheck;
-  auto container = BuildContainer<TChildFor_ozMultiElement_8368>(&FormulaCheck);
+  auto container = BuildContainer<TFormulaCheck>(&FormulaCheck);
   Journal exits;
   Receiver empty{exits, "empty"}, formula{exits, "formula"};
   FormulaCheck.OutExit(1) = empty.Link();
@@ -40,8 +40,7 @@ TEST(FormulaCheckBlock, SendsAnEmptyTextToExit1AndAnyOtherToExit2) {
 struct FormulaEvalBlock : ::testing::Test {
   THeadlessPlatform platform;
   TOZMultiElement FormulaEval;
-  std::unique_ptr<TChildFor_ozMultiElement_6066> container =
-      BuildContainer<TChildFor_ozMultiElement_6066>(&FormulaEval);
+  std::unique_ptr<TFormulaEval> container = BuildContainer<TFormulaEval>(&FormulaEval);
   Journal exits, reads;
   Receiver result{exits, "result"}, again{exits, "again"}, error{exits, "error"};
   Source degrees{reads, "degrees", Int(0)};

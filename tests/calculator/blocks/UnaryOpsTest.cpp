@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "calculator/blocks/ozMultiElement_23149.h"
+#include "calculator/blocks/UnaryOps.h"
 #include "elements/logic/Probes.h"
 
 namespace juv {
@@ -19,8 +19,7 @@ enum Key : std::uint16_t { Sign = 1, Square = 2, Root = 3 };
 
 struct UnaryOpsBlock : ::testing::Test {
   TOZMultiElement UnaryOps;
-  std::unique_ptr<TChildFor_ozMultiElement_23149> container =
-      BuildContainer<TChildFor_ozMultiElement_23149>(&UnaryOps);
+  std::unique_ptr<TUnaryOps> container = BuildContainer<TUnaryOps>(&UnaryOps);
   Journal exits, reads;
   Receiver result{exits, "result"}, done{exits, "done"}, error{exits, "error"};
   Source x{reads, "x"};

@@ -1,0 +1,38 @@
+#include "calculator/blocks/AddDoubleZero.h"
+
+namespace juv {
+
+TAddDoubleZero::TAddDoubleZero() {
+  Boundary = Create<TOZEditMulti>();
+  DoubleZeroHub = Create<TOZHub>();
+  DoubleZeroX = Create<TOZGetData>();
+  DoubleZeroNil = Create<TOZDoData>();
+  DoubleZeroAppend = Create<TOZStrCat>();
+  DoubleZeroTest = Create<TOZIf_else>();
+
+  Boundary->ExitCount = 1;
+  Boundary->SetEntryCount(1);
+  Boundary->ImportCount = 1;
+  Boundary->SetExportCount(0);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), DoubleZeroTest);
+
+  DoubleZeroHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 1>(DoubleZeroHub->OutEvent(1), Boundary);
+
+  Link<&TOZEditMulti::ValImport, 1>(DoubleZeroX->ArgData, Boundary);
+
+  MakeInteger(DoubleZeroNil->Data, 0);
+  Link<&TOZHub::InEvent>(DoubleZeroNil->OutData, DoubleZeroHub);
+
+  DoubleZeroAppend->Str2 = "00";
+  Link<&TOZHub::InEvent>(DoubleZeroAppend->OutStrCat, DoubleZeroHub);
+  Link<&TOZGetData::ValData, 2>(DoubleZeroAppend->ArgStr1, DoubleZeroX);
+
+  DoubleZeroTest->Type = CompareEqual;
+  MakeString(DoubleZeroTest->Op2, "0");
+  Link<&TOZDoData::InDoData>(DoubleZeroTest->OutTrue, DoubleZeroNil);
+  Link<&TOZStrCat::InStrCat>(DoubleZeroTest->OutFalse, DoubleZeroAppend);
+  Link<&TOZGetData::ValData, 1>(DoubleZeroTest->ArgOp1, DoubleZeroX);
+}
+
+}  // namespace juv

@@ -1,0 +1,26 @@
+// AddDoubleZero: the "00" key. A zero X (import 1) gives the integer 0; any other X leaves as its
+// text followed by "00".
+#pragma once
+
+#include "containers/Wiring.h"
+#include "elements/logic/ozDoData.h"
+#include "elements/logic/ozGetData.h"
+#include "elements/logic/ozHub.h"
+#include "elements/logic/ozIf_else.h"
+#include "elements/strings/ozStrCat.h"
+
+namespace juv {
+
+class TAddDoubleZero : public TContainer {
+ public:
+  TAddDoubleZero();
+
+  TOZEditMulti* Boundary;
+  TOZHub* DoubleZeroHub;
+  TOZGetData* DoubleZeroX;
+  TOZDoData* DoubleZeroNil;
+  TOZStrCat* DoubleZeroAppend;
+  TOZIf_else* DoubleZeroTest;
+};
+
+}  // namespace juv

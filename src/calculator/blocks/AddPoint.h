@@ -1,0 +1,30 @@
+// AddPoint: the decimal point key. X (import 1) that already holds a "." leaves unchanged, same
+// kind and all; a zero X becomes "0."; any other X leaves as its text followed by ".".
+#pragma once
+
+#include "containers/Wiring.h"
+#include "elements/logic/ozDoData.h"
+#include "elements/logic/ozGetData.h"
+#include "elements/logic/ozHub.h"
+#include "elements/logic/ozIf_else.h"
+#include "elements/strings/ozPosition.h"
+#include "elements/strings/ozStrCat.h"
+
+namespace juv {
+
+class TAddPoint : public TContainer {
+ public:
+  TAddPoint();
+
+  TOZEditMulti* Boundary;
+  TOZIf_else* PointZeroTest;
+  TOZGetData* PointX;
+  TOZHub* PointHub;
+  TOZIf_else* PointFoundTest;
+  TOZDoData* PointZeroText;
+  TOZDoData* PointKeep;
+  TOZPosition* PointSearch;
+  TOZStrCat* PointAppend;
+};
+
+}  // namespace juv

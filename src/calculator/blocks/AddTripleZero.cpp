@@ -1,0 +1,38 @@
+#include "calculator/blocks/AddTripleZero.h"
+
+namespace juv {
+
+TAddTripleZero::TAddTripleZero() {
+  Boundary = Create<TOZEditMulti>();
+  TripleZeroX = Create<TOZGetData>();
+  TripleZeroHub = Create<TOZHub>();
+  TripleZeroAppend = Create<TOZStrCat>();
+  TripleZeroNil = Create<TOZDoData>();
+  TripleZeroTest = Create<TOZIf_else>();
+
+  Boundary->ExitCount = 1;
+  Boundary->SetEntryCount(1);
+  Boundary->ImportCount = 1;
+  Boundary->SetExportCount(0);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), TripleZeroTest);
+
+  Link<&TOZEditMulti::ValImport, 1>(TripleZeroX->ArgData, Boundary);
+
+  TripleZeroHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 1>(TripleZeroHub->OutEvent(1), Boundary);
+
+  TripleZeroAppend->Str2 = "000";
+  Link<&TOZHub::InEvent>(TripleZeroAppend->OutStrCat, TripleZeroHub);
+  Link<&TOZGetData::ValData, 2>(TripleZeroAppend->ArgStr1, TripleZeroX);
+
+  MakeInteger(TripleZeroNil->Data, 0);
+  Link<&TOZHub::InEvent>(TripleZeroNil->OutData, TripleZeroHub);
+
+  TripleZeroTest->Type = CompareEqual;
+  MakeString(TripleZeroTest->Op2, "0");
+  Link<&TOZDoData::InDoData>(TripleZeroTest->OutTrue, TripleZeroNil);
+  Link<&TOZStrCat::InStrCat>(TripleZeroTest->OutFalse, TripleZeroAppend);
+  Link<&TOZGetData::ValData, 1>(TripleZeroTest->ArgOp1, TripleZeroX);
+}
+
+}  // namespace juv

@@ -1,0 +1,45 @@
+#include "calculator/blocks/DigitEntry.h"
+
+namespace juv {
+
+TDigitEntry::TDigitEntry() {
+  Boundary = Create<TOZEditMulti>();
+  DigitAppend = Create<TOZStrCat>();
+  DigitText = Create<TOZGetData>();
+  DigitOutHub = Create<TOZHub>();
+  DigitZeroTest = Create<TOZIf_else>();
+  DigitModeTest = Create<TOZIf_else>();
+  DigitReplaceHub = Create<TOZHub>();
+
+  Boundary->ExitCount = 1;
+  Boundary->SetEntryCount(1);
+  Boundary->ImportCount = 2;
+  Boundary->SetExportCount(0);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), DigitModeTest);
+
+  // Str1 and Str2 stay empty: X comes from ArgStr1 and the digit from the event value.
+  Link<&TOZHub::InEvent>(DigitAppend->OutStrCat, DigitOutHub);
+  Link<&TOZGetData::ValData, 2>(DigitAppend->ArgStr1, DigitText);
+
+  Link<&TOZEditMulti::ValImport, 1>(DigitText->ArgData, Boundary);
+
+  DigitOutHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 1>(DigitOutHub->OutEvent(1), Boundary);
+
+  DigitZeroTest->Type = CompareEqual;
+  MakeString(DigitZeroTest->Op2, "0");
+  Link<&TOZHub::InEvent>(DigitZeroTest->OutTrue, DigitReplaceHub);
+  Link<&TOZStrCat::InStrCat>(DigitZeroTest->OutFalse, DigitAppend);
+  Link<&TOZGetData::ValData, 1>(DigitZeroTest->ArgOp1, DigitText);
+
+  DigitModeTest->Type = CompareEqual;
+  MakeInteger(DigitModeTest->Op2, 0);
+  Link<&TOZHub::InEvent>(DigitModeTest->OutTrue, DigitReplaceHub);
+  Link<&TOZIf_else::InCompare>(DigitModeTest->OutFalse, DigitZeroTest);
+  Link<&TOZEditMulti::ValImport, 2>(DigitModeTest->ArgOp1, Boundary);
+
+  DigitReplaceHub->SetOutCount(1);
+  Link<&TOZHub::InEvent>(DigitReplaceHub->OutEvent(1), DigitOutHub);
+}
+
+}  // namespace juv

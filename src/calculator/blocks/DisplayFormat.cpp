@@ -1,0 +1,26 @@
+#include "calculator/blocks/DisplayFormat.h"
+
+namespace juv {
+
+TDisplayFormat::TDisplayFormat() {
+  Boundary = Create<TOZEditMulti>();
+  DisplayGrouper = Create<TOZJUVkordisp>();
+  DisplayText = Create<TOZMemory>();
+  DisplayCut = Create<TOZMultiElement>();
+
+  Boundary->ExitCount = 1;
+  Boundary->SetEntryCount(1);
+  Boundary->ImportCount = 0;
+  Boundary->SetExportCount(0);
+  Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(1), DisplayCut);
+
+  Link<&TOZEditMulti::InExit, 1>(DisplayGrouper->OutText, Boundary);
+  Link<&TOZMemory::ValValue>(DisplayGrouper->ArgText, DisplayText);
+
+  Link<&TOZJUVkordisp::InFormat>(DisplayText->OutData, DisplayGrouper);
+
+  Nest<TDisplayCut>(DisplayCut);
+  Link<&TOZMemory::InValue>(DisplayCut->OutExit(1), DisplayText);
+}
+
+}  // namespace juv

@@ -1,0 +1,69 @@
+#include "calculator/blocks/FormulaCalc.h"
+
+namespace juv {
+
+TFormulaCalc::TFormulaCalc() {
+  Boundary = Create<TOZEditMulti>();
+  RadianParser = Create<TOZMathParse>();
+  FormulaSetHub = Create<TOZHub>();
+  CalcErrorHub = Create<TOZHub>();
+  CalcResultHub = Create<TOZHub>();
+  DegreeParser = Create<TOZMathParse>();
+  AngleModeTest = Create<TOZIf_else>();
+  RoundParser = Create<TOZMathParse>();
+  CalcValue = Create<TOZMemory>();
+
+  Boundary->ExitCount = 2;
+  Boundary->SetEntryCount(2);
+  Boundary->ImportCount = 1;
+  Boundary->SetExportCount(0);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), AngleModeTest);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), FormulaSetHub);
+
+  // ArgX1 stays unlinked here and in DegreeParser: a typed formula has no arguments.
+  RadianParser->SetArgCount(1);
+  RadianParser->SetMathStr("0");
+  RadianParser->ResultType = 1;
+  RadianParser->SetDefault(0.0);
+  RadianParser->SetAngleMode(0);
+  Link<&TOZHub::InEvent>(RadianParser->OutResult, CalcResultHub);
+  Link<&TOZHub::InEvent>(RadianParser->OutError, CalcErrorHub);
+
+  FormulaSetHub->SetOutCount(2);
+  Link<&TOZMathParse::InMathStr>(FormulaSetHub->OutEvent(1), DegreeParser);
+  Link<&TOZMathParse::InMathStr>(FormulaSetHub->OutEvent(2), RadianParser);
+
+  CalcErrorHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 2>(CalcErrorHub->OutEvent(1), Boundary);
+
+  CalcResultHub->SetOutCount(1);
+  Link<&TOZMemory::InValue>(CalcResultHub->OutEvent(1), CalcValue);
+
+  DegreeParser->SetArgCount(1);
+  DegreeParser->SetMathStr("0");
+  DegreeParser->ResultType = 1;
+  DegreeParser->SetDefault(0.0);
+  DegreeParser->SetAngleMode(1);
+  Link<&TOZHub::InEvent>(DegreeParser->OutResult, CalcResultHub);
+  Link<&TOZHub::InEvent>(DegreeParser->OutError, CalcErrorHub);
+
+  AngleModeTest->Type = CompareEqual;
+  MakeInteger(AngleModeTest->Op2, 1);
+  Link<&TOZMathParse::InCalc>(AngleModeTest->OutTrue, DegreeParser);
+  Link<&TOZMathParse::InCalc>(AngleModeTest->OutFalse, RadianParser);
+  Link<&TOZEditMulti::ValImport, 1>(AngleModeTest->ArgOp1, Boundary);
+
+  // OutError stays unlinked: the rounding succeeds for every finite value, and an evaluation
+  // gives no other.
+  RoundParser->SetArgCount(1);
+  RoundParser->SetMathStr("round(%1,0.000000000000001)");
+  RoundParser->ResultType = 1;
+  RoundParser->SetDefault(0.0);
+  RoundParser->SetAngleMode(0);
+  Link<&TOZEditMulti::InExit, 1>(RoundParser->OutResult, Boundary);
+  Link<&TOZMemory::ValValue>(RoundParser->ArgX(1), CalcValue);
+
+  Link<&TOZMathParse::InCalc>(CalcValue->OutData, RoundParser);
+}
+
+}  // namespace juv

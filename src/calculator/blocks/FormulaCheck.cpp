@@ -1,0 +1,44 @@
+#include "calculator/blocks/FormulaCheck.h"
+
+namespace juv {
+
+TFormulaCheck::TFormulaCheck() {
+  Boundary = Create<TOZEditMulti>();
+  FormulaText = Create<TOZMemory>();
+  FormulaLength = Create<TOZLength>();
+  FormulaPass = Create<TOZDoData>();
+  FormulaLen = Create<TOZMemory>();
+  FormulaEmptyTest = Create<TOZIf_else>();
+  FormulaReader = Create<TOZGetData>();
+  FormulaEmpty = Create<TOZDoData>();
+
+  Boundary->ExitCount = 2;
+  Boundary->SetEntryCount(1);
+  Boundary->ImportCount = 0;
+  Boundary->SetExportCount(0);
+  Link<&TOZMemory::InValue>(Boundary->OutEntry(1), FormulaText);
+
+  Link<&TOZLength::InLength>(FormulaText->OutData, FormulaLength);
+
+  Link<&TOZMemory::InValue>(FormulaLength->OutLength, FormulaLen);
+  Link<&TOZGetData::ValData, 1>(FormulaLength->ArgStr, FormulaReader);
+
+  // Data stays null in both senders: the text is read back from FormulaText.
+  Link<&TOZEditMulti::InExit, 2>(FormulaPass->OutData, Boundary);
+  Link<&TOZGetData::ValData, 3>(FormulaPass->ArgData, FormulaReader);
+
+  Link<&TOZIf_else::InCompare>(FormulaLen->OutData, FormulaEmptyTest);
+
+  FormulaEmptyTest->Type = CompareEqual;
+  MakeInteger(FormulaEmptyTest->Op2, 0);
+  Link<&TOZDoData::InDoData>(FormulaEmptyTest->OutTrue, FormulaEmpty);
+  Link<&TOZDoData::InDoData>(FormulaEmptyTest->OutFalse, FormulaPass);
+  Link<&TOZMemory::ValValue>(FormulaEmptyTest->ArgOp1, FormulaLen);
+
+  Link<&TOZMemory::ValValue>(FormulaReader->ArgData, FormulaText);
+
+  Link<&TOZEditMulti::InExit, 1>(FormulaEmpty->OutData, Boundary);
+  Link<&TOZGetData::ValData, 2>(FormulaEmpty->ArgData, FormulaReader);
+}
+
+}  // namespace juv

@@ -1,0 +1,40 @@
+#include "calculator/blocks/FunctionTemplateEval.h"
+
+#include "core/Helpers.h"
+
+namespace juv {
+
+TFunctionTemplateEval::TFunctionTemplateEval() {
+  Boundary = Create<TOZEditMulti>();
+  FunctionPick = Create<TOZArrayRW>();
+  SqrtHub = Create<TOZHub>();
+  SqrtParser = Create<TOZMathParse>();
+  FunctionList = Create<TOZStrList>();
+
+  Boundary->ExitCount = 2;
+  Boundary->SetEntryCount(1);
+  Boundary->ImportCount = 1;
+  Boundary->SetExportCount(0);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), SqrtHub);
+
+  // Index stays null: the line number is the value SqrtHub brings.
+  Link<&TOZMathParse::InMathStr>(FunctionPick->OutRead, SqrtParser);
+  Link<&TOZStrList::ValArray>(FunctionPick->ArgArray, FunctionList);
+
+  SqrtHub->SetOutCount(2);
+  Link<&TOZArrayRW::InRead>(SqrtHub->OutEvent(1), FunctionPick);
+  Link<&TOZMathParse::InCalc>(SqrtHub->OutEvent(2), SqrtParser);
+
+  SqrtParser->SetArgCount(1);
+  SqrtParser->SetMathStr("%1");
+  SqrtParser->ResultType = 1;
+  SqrtParser->SetDefault(0.0);
+  SqrtParser->SetAngleMode(0);
+  Link<&TOZEditMulti::InExit, 1>(SqrtParser->OutResult, Boundary);
+  Link<&TOZEditMulti::ValImport, 1>(SqrtParser->ArgX(1), Boundary);
+  Link<&TOZEditMulti::InExit, 2>(SqrtParser->OutError, Boundary);
+
+  FunctionList->SetStrings(ResourceText("Str1"));
+}
+
+}  // namespace juv

@@ -1,0 +1,27 @@
+// FunctionTemplateEval (standing in UnaryOps as SqrtEval): evaluates a function template with the
+// argument of import 1 as %1. Entry 1 brings the template's line number in the list loaded from
+// resource "Str1" (whose one line is "sqrt(%1)"); that line becomes the formula and is evaluated at
+// once. The result leaves on exit 1 as a real, a failure's error code on exit 2. A line number
+// without a line leaves the formula as it was: "%1" until the first read.
+#pragma once
+
+#include "containers/Wiring.h"
+#include "elements/formula/ozMathParse.h"
+#include "elements/logic/ozHub.h"
+#include "elements/strings/ozArrayRW.h"
+#include "elements/strings/ozStrList.h"
+
+namespace juv {
+
+class TFunctionTemplateEval : public TContainer {
+ public:
+  TFunctionTemplateEval();
+
+  TOZEditMulti* Boundary;
+  TOZArrayRW* FunctionPick;
+  TOZHub* SqrtHub;
+  TOZMathParse* SqrtParser;
+  TOZStrList* FunctionList;
+};
+
+}  // namespace juv

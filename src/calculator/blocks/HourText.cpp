@@ -1,0 +1,35 @@
+#include "calculator/blocks/HourText.h"
+
+namespace juv {
+
+THourText::THourText() {
+  Boundary = Create<TOZEditMulti>();
+  HourToInt = Create<TOZConvertor>();
+  HourValue = Create<TOZMemory>();
+  HourToText = Create<TOZConvertor>();
+  HourReader = Create<TOZGetData>();
+  HourOut = Create<TOZMemory>();
+
+  Boundary->ExitCount = 1;
+  Boundary->SetEntryCount(1);
+  Boundary->ImportCount = 1;
+  Boundary->SetExportCount(1);
+  Link<&TOZConvertor::InConvert>(Boundary->OutEntry(1), HourToInt);
+  Link<&TOZMemory::ValValue>(Boundary->ArgExport(1), HourOut);
+
+  HourToInt->Mode = TOZConvertor::StrToInt;
+  Link<&TOZMemory::InValue>(HourToInt->OutResult, HourValue);
+  Link<&TOZEditMulti::ValImport, 1>(HourToInt->ArgData, Boundary);
+
+  Link<&TOZConvertor::InConvert>(HourValue->OutData, HourToText);
+
+  HourToText->Mode = TOZConvertor::IntToStr;
+  Link<&TOZMemory::InValue>(HourToText->OutResult, HourOut);
+  Link<&TOZGetData::ValData, 1>(HourToText->ArgData, HourReader);
+
+  Link<&TOZMemory::ValValue>(HourReader->ArgData, HourValue);
+
+  Link<&TOZEditMulti::InExit, 1>(HourOut->OutData, Boundary);
+}
+
+}  // namespace juv

@@ -1,0 +1,35 @@
+// OperationEval: evaluates Y op X for the stored operator index. The index selects a line of the
+// operator templates ("%1+%2" ... "%1@%2", resource "Str2"), which becomes the formula, with %1
+// read from import 2 (Y) and %2 from import 1 (X).
+//
+// Entries 1 and 2 evaluate: the result leaves on exit 1 as a real, a failure's error code on
+// exit 2. Entry 3 stores its value as the index and reports it on exit 3. An index without a
+// line (the -1 that "C" stores) changes no formula: the one used last is evaluated again, or
+// "%1 +  %2" before any template was read. The block never checks Y or X itself.
+#pragma once
+
+#include "containers/Wiring.h"
+#include "elements/formula/ozMathParse.h"
+#include "elements/logic/ozDoData.h"
+#include "elements/logic/ozHub.h"
+#include "elements/logic/ozMemory.h"
+#include "elements/strings/ozArrayRW.h"
+#include "elements/strings/ozStrList.h"
+
+namespace juv {
+
+class TOperationEval : public TContainer {
+ public:
+  TOperationEval();
+
+  TOZEditMulti* Boundary;
+  TOZDoData* OpIndexSend;
+  TOZMemory* OpIndexCell;
+  TOZArrayRW* TemplatePick;
+  TOZStrList* TemplateList;
+  TOZHub* EvalInHub;
+  TOZMathParse* OpParser;
+  TOZHub* EvalHub;
+};
+
+}  // namespace juv

@@ -1,0 +1,95 @@
+#include "calculator/blocks/PendingOperation.h"
+
+namespace juv {
+
+TPendingOperation::TPendingOperation() {
+  Boundary = Create<TOZEditMulti>();
+  PendingReader = Create<TOZGetData>();
+  StoreOperator = Create<TOZDoData>();
+  PendingFlag = Create<TOZMemory>();
+  AcceptHub = Create<TOZHub>();
+  PendingOne = Create<TOZDoData>();
+  StoreHub = Create<TOZHub>();
+  PendingClearHub = Create<TOZHub>();
+  OperatorCell = Create<TOZMemory>();
+  ChainHub = Create<TOZHub>();
+  ChainTest = Create<TOZIf_else>();
+  ResultFanHub = Create<TOZHub>();
+  OperatorInHub = Create<TOZHub>();
+  AfterResultTest = Create<TOZIf_else>();
+  FirstOperatorTest = Create<TOZIf_else>();
+  EqualsInHub = Create<TOZHub>();
+  OperationEval = Create<TOZMultiElement>();
+
+  Boundary->ExitCount = 4;
+  Boundary->SetEntryCount(3);
+  Boundary->ImportCount = 2;
+  Boundary->SetExportCount(0);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), OperatorInHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), EqualsInHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(3), PendingClearHub);
+
+  Link<&TOZMemory::ValValue>(PendingReader->ArgData, PendingFlag);
+
+  // Data stays null: the operator comes from OperatorCell.
+  Link<&TOZMultiElement::InEntry, 3>(StoreOperator->OutData, OperationEval);
+  Link<&TOZMemory::ValValue>(StoreOperator->ArgData, OperatorCell);
+
+  PendingFlag->SetDefault(IntegerValue(0));
+
+  AcceptHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 3>(AcceptHub->OutEvent(1), Boundary);
+
+  PendingOne->Data = IntegerValue(1);
+  Link<&TOZMemory::InValue>(PendingOne->OutData, PendingFlag);
+
+  StoreHub->SetOutCount(1);
+  Link<&TOZDoData::InDoData>(StoreHub->OutEvent(1), StoreOperator);
+
+  PendingClearHub->SetOutCount(1);
+  Link<&TOZMemory::InClear>(PendingClearHub->OutEvent(1), PendingFlag);
+
+  Link<&TOZIf_else::InCompare>(OperatorCell->OutData, ChainTest);
+
+  ChainHub->SetOutCount(2);
+  Link<&TOZHub::InEvent>(ChainHub->OutEvent(1), AcceptHub);
+  Link<&TOZHub::InEvent>(ChainHub->OutEvent(2), StoreHub);
+
+  ChainTest->Type = CompareEqual;
+  ChainTest->Op2 = IntegerValue(1);
+  Link<&TOZMultiElement::InEntry, 2>(ChainTest->OutTrue, OperationEval);
+  Link<&TOZHub::InEvent>(ChainTest->OutFalse, StoreHub);
+  Link<&TOZGetData::ValData, 1>(ChainTest->ArgOp1, PendingReader);
+
+  ResultFanHub->SetOutCount(3);
+  Link<&TOZEditMulti::InExit, 1>(ResultFanHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, 4>(ResultFanHub->OutEvent(2), Boundary);
+  Link<&TOZIf_else::InCompare>(ResultFanHub->OutEvent(3), AfterResultTest);
+
+  OperatorInHub->SetOutCount(2);
+  Link<&TOZIf_else::InCompare>(OperatorInHub->OutEvent(1), FirstOperatorTest);
+  Link<&TOZMemory::InValue>(OperatorInHub->OutEvent(2), OperatorCell);
+
+  AfterResultTest->Type = CompareEqual;
+  AfterResultTest->Op2 = IntegerValue(1);
+  Link<&TOZHub::InEvent>(AfterResultTest->OutTrue, ChainHub);
+  Link<&TOZGetData::ValData, 3>(AfterResultTest->ArgOp1, PendingReader);
+
+  FirstOperatorTest->Type = CompareEqual;
+  FirstOperatorTest->Op2 = IntegerValue(1);
+  Link<&TOZHub::InEvent>(FirstOperatorTest->OutFalse, AcceptHub);
+  Link<&TOZGetData::ValData, 2>(FirstOperatorTest->ArgOp1, PendingReader);
+
+  EqualsInHub->SetOutCount(2);
+  Link<&TOZHub::InEvent>(EqualsInHub->OutEvent(1), PendingClearHub);
+  Link<&TOZMultiElement::InEntry, 1>(EqualsInHub->OutEvent(2), OperationEval);
+
+  Nest<TOperationEval>(OperationEval);
+  Link<&TOZHub::InEvent>(OperationEval->OutExit(1), ResultFanHub);
+  Link<&TOZEditMulti::InExit, 2>(OperationEval->OutExit(2), Boundary);
+  Link<&TOZDoData::InDoData>(OperationEval->OutExit(3), PendingOne);
+  Link<&TOZEditMulti::ValImport, 1>(OperationEval->ArgImport(1), Boundary);
+  Link<&TOZEditMulti::ValImport, 2>(OperationEval->ArgImport(2), Boundary);
+}
+
+}  // namespace juv

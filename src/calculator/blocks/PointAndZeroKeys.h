@@ -1,0 +1,28 @@
+// PointAndZeroKeys (standing in the main network as PointZeros): the keys ",", "00" and "000"
+// (entries 1 to 3), each handled by a nested container of its own (AddPoint, AddDoubleZero,
+// AddTripleZero) that reads X through this block's import 1. Whatever they make of X leaves on
+// exit 1. None of them touches the entry mode.
+#pragma once
+
+#include "calculator/blocks/AddDoubleZero.h"
+#include "calculator/blocks/AddPoint.h"
+#include "calculator/blocks/AddTripleZero.h"
+#include "containers/Wiring.h"
+#include "elements/logic/ozGetData.h"
+#include "elements/logic/ozHub.h"
+
+namespace juv {
+
+class TPointAndZeroKeys : public TContainer {
+ public:
+  TPointAndZeroKeys();
+
+  TOZEditMulti* Boundary;
+  TOZMultiElement* AddPoint;
+  TOZGetData* PointZerosX;
+  TOZHub* PointZerosHub;
+  TOZMultiElement* AddDoubleZero;
+  TOZMultiElement* AddTripleZero;
+};
+
+}  // namespace juv

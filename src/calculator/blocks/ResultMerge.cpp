@@ -1,0 +1,20 @@
+#include "calculator/blocks/ResultMerge.h"
+
+namespace juv {
+
+TResultMerge::TResultMerge() {
+  Boundary = Create<TOZEditMulti>();
+  MergeHub = Create<TOZHub>();
+
+  Boundary->ExitCount = 1;
+  Boundary->SetEntryCount(2);
+  Boundary->ImportCount = 0;
+  Boundary->SetExportCount(0);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), MergeHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), MergeHub);
+
+  MergeHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 1>(MergeHub->OutEvent(1), Boundary);
+}
+
+}  // namespace juv

@@ -1,0 +1,19 @@
+// ResultMerge: joins the two sources of a new X (a value from SetXHub on entry 1, a typed
+// formula's result on entry 2) into the one exit that feeds the X register. Each value leaves as
+// it came, in kind and content; the block keeps nothing.
+#pragma once
+
+#include "containers/Wiring.h"
+#include "elements/logic/ozHub.h"
+
+namespace juv {
+
+class TResultMerge : public TContainer {
+ public:
+  TResultMerge();
+
+  TOZEditMulti* Boundary;
+  TOZHub* MergeHub;
+};
+
+}  // namespace juv

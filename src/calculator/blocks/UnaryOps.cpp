@@ -1,0 +1,67 @@
+#include "calculator/blocks/UnaryOps.h"
+
+namespace juv {
+
+TUnaryOps::TUnaryOps() {
+  Boundary = Create<TOZEditMulti>();
+  UnaryResultHub = Create<TOZHub>();
+  SqrtResultHub = Create<TOZHub>();
+  SqrtIndex = Create<TOZChanelToIndex>();
+  UnaryDoneHub = Create<TOZHub>();
+  UnaryX = Create<TOZGetData>();
+  NegateMath = Create<TOZMath>();
+  SquareResultHub = Create<TOZHub>();
+  SquareMath = Create<TOZMath>();
+  SqrtEval = Create<TOZMultiElement>();
+
+  Boundary->ExitCount = 3;
+  Boundary->SetEntryCount(3);
+  Boundary->ImportCount = 1;
+  Boundary->SetExportCount(0);
+  Link<&TOZMath::InDoOperation>(Boundary->OutEntry(1), NegateMath);
+  Link<&TOZMath::InDoOperation>(Boundary->OutEntry(2), SquareMath);
+  Link<&TOZChanelToIndex::InChannel, 1>(Boundary->OutEntry(3), SqrtIndex);
+
+  UnaryResultHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 1>(UnaryResultHub->OutEvent(1), Boundary);
+
+  SqrtResultHub->SetOutCount(2);
+  Link<&TOZHub::InEvent>(SqrtResultHub->OutEvent(1), UnaryResultHub);
+  Link<&TOZHub::InEvent>(SqrtResultHub->OutEvent(2), UnaryDoneHub);
+
+  Link<&TOZMultiElement::InEntry, 1>(SqrtIndex->OutIndex, SqrtEval);
+
+  UnaryDoneHub->SetOutCount(1);
+  Link<&TOZEditMulti::InExit, 2>(UnaryDoneHub->OutEvent(1), Boundary);
+
+  Link<&TOZEditMulti::ValImport, 1>(UnaryX->ArgData, Boundary);
+
+  // Op1 is -1, never 0, so the key's own value is not taken as an operand.
+  NegateMath->OpType = TOZMath::OpMultiply;
+  NegateMath->Op1 = -1.0;
+  NegateMath->Op2 = 0.0;
+  NegateMath->ResultType = 1;
+  NegateMath->SetDefault(0.0);
+  Link<&TOZHub::InEvent>(NegateMath->OutResult, UnaryResultHub);
+  Link<&TOZGetData::ValData, 4>(NegateMath->ArgOp2, UnaryX);
+
+  SquareResultHub->SetOutCount(2);
+  Link<&TOZHub::InEvent>(SquareResultHub->OutEvent(1), UnaryResultHub);
+  Link<&TOZHub::InEvent>(SquareResultHub->OutEvent(2), UnaryDoneHub);
+
+  SquareMath->OpType = TOZMath::OpMultiply;
+  SquareMath->Op1 = 0.0;
+  SquareMath->Op2 = 0.0;
+  SquareMath->ResultType = 1;
+  SquareMath->SetDefault(0.0);
+  Link<&TOZHub::InEvent>(SquareMath->OutResult, SquareResultHub);
+  Link<&TOZGetData::ValData, 1>(SquareMath->ArgOp1, UnaryX);
+  Link<&TOZGetData::ValData, 2>(SquareMath->ArgOp2, UnaryX);
+
+  Nest<TFunctionTemplateEval>(SqrtEval);
+  Link<&TOZHub::InEvent>(SqrtEval->OutExit(1), SqrtResultHub);
+  Link<&TOZEditMulti::InExit, 3>(SqrtEval->OutExit(2), Boundary);
+  Link<&TOZGetData::ValData, 3>(SqrtEval->ArgImport(1), UnaryX);
+}
+
+}  // namespace juv
