@@ -3,11 +3,10 @@
 // and the request to take X as Y come out.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/PendingOperation.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
@@ -16,21 +15,14 @@ using namespace juv::testing;
 
 enum Operator : std::int32_t { Plus = 0, Minus, Times, Divide, OpD, OpO, Clear = -1 };
 
-struct ArithmeticBlock : ::testing::Test {
-  TOZMultiElement Arithmetic;
-  std::unique_ptr<TPendingOperation> container = BuildContainer<TPendingOperation>(&Arithmetic);
-  Journal exits, reads;
+struct ArithmeticBlock : BlockTest<TPendingOperation> {
   Receiver result{exits, "result"}, error{exits, "error"}, latch{exits, "latch"},
       again{exits, "again"};
   Source x{reads, "x", Str("0")}, y{reads, "y", Real(0.0)};
 
   void SetUp() override {
-    Arithmetic.OutExit(1) = result.Link();
-    Arithmetic.OutExit(2) = error.Link();
-    Arithmetic.OutExit(3) = latch.Link();
-    Arithmetic.OutExit(4) = again.Link();
-    Arithmetic.ArgImport(1) = x.Link();
-    Arithmetic.ArgImport(2) = y.Link();
+    LinkExits({&result, &error, &latch, &again});
+    LinkImports({&x, &y});
   }
   // The two registers as the main network keeps them: a result becomes X, and the request on
   // exit 3 copies X into Y.
@@ -38,24 +30,9 @@ struct ArithmeticBlock : ::testing::Test {
     result.react = [this](TData& r) { x.value = r; };
     latch.react = [this](TData&) { y.value = x.value; };
   }
-  Journal Operator(std::int32_t k) {
-    exits.clear();
-    TData index = Int(k);
-    Arithmetic.InEntry(index, 0);
-    return exits;
-  }
-  Journal Equals() {
-    exits.clear();
-    TData click;
-    Arithmetic.InEntry(click, 1);
-    return exits;
-  }
-  Journal ClearPending() {
-    exits.clear();
-    TData click;
-    Arithmetic.InEntry(click, 2);
-    return exits;
-  }
+  Journal Operator(std::int32_t k) { return Enter(1, Int(k)); }
+  Journal Equals() { return Enter(2); }
+  Journal ClearPending() { return Enter(3); }
   // "C" as the main network sends it: X is zero by then, -1 goes in as an operator, then the
   // pending state is cleared.
   Journal ClearKey() {
@@ -198,32 +175,26 @@ TEST_F(ArithmeticBlock, OperandsAreReadOnlyWhenAnOperationIsEvaluated) {
 }
 
 // The nested block on its own: entry 3 stores and reports the index, entries 1 and 2 evaluate.
-TEST(OperationEvalBlock, StoresTheIndexAndEvaluatesItsTemplate) {
-  TOZMultiElement OperationEval;
-  auto container = BuildContainer<TOperationEval>(&OperationEval);
-  Journal exits, reads;
+struct OperationEvalBlock : BlockTest<TOperationEval> {
   Receiver result{exits, "result"}, error{exits, "error"}, stored{exits, "stored"};
   Source x{reads, "x", Int(3)}, y{reads, "y", Int(12)};
-  OperationEval.OutExit(1) = result.Link();
-  OperationEval.OutExit(2) = error.Link();
-  OperationEval.OutExit(3) = stored.Link();
-  OperationEval.ArgImport(1) = x.Link();
-  OperationEval.ArgImport(2) = y.Link();
-  auto enter = [&](std::uint16_t k, TData value) {
-    exits.clear();
-    OperationEval.InEntry(value, k - 1);
-    return exits;
-  };
 
-  EXPECT_EQ(enter(1, Null()), Journal{"result r:15"});  // index 0 from the start
-  EXPECT_EQ(enter(3, Int(3)), Journal{"stored i:3"});
-  EXPECT_EQ(enter(2, Int(0)), Journal{"result r:4"});  // the entry's value is not the index
-  EXPECT_EQ(enter(3, Int(6)), Journal{"stored i:6"});  // no sixth template
-  EXPECT_EQ(enter(1, Null()), Journal{"result r:4"});  // "%1/%2" once more
-  EXPECT_EQ(enter(3, Str("4")), Journal{"stored s:4"});
-  EXPECT_EQ(enter(1, Null()), Journal{"result r:11"});  // 12 ~ 3
+  void SetUp() override {
+    LinkExits({&result, &error, &stored});
+    LinkImports({&x, &y});
+  }
+};
+
+TEST_F(OperationEvalBlock, StoresTheIndexAndEvaluatesItsTemplate) {
+  EXPECT_EQ(Enter(1, Null()), Journal{"result r:15"});  // index 0 from the start
+  EXPECT_EQ(Enter(3, Int(3)), Journal{"stored i:3"});
+  EXPECT_EQ(Enter(2, Int(0)), Journal{"result r:4"});  // the entry's value is not the index
+  EXPECT_EQ(Enter(3, Int(6)), Journal{"stored i:6"});  // no sixth template
+  EXPECT_EQ(Enter(1, Null()), Journal{"result r:4"});  // "%1/%2" once more
+  EXPECT_EQ(Enter(3, Str("4")), Journal{"stored s:4"});
+  EXPECT_EQ(Enter(1, Null()), Journal{"result r:11"});  // 12 ~ 3
   x.value = Null();
-  EXPECT_EQ(enter(1, Null()), Journal{"error i:1"});  // an operand that is not there
+  EXPECT_EQ(Enter(1, Null()), Journal{"error i:1"});  // an operand that is not there
 }
 
 }  // namespace

@@ -4,11 +4,10 @@
 
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/DigitEntry.h"
 #include "calculator/blocks/EntryModeFlag.h"
-#include "elements/logic/Probes.h"
 #include "elements/logic/ozHub.h"
 #include "elements/logic/ozMemory.h"
 
@@ -19,22 +18,15 @@ using namespace juv::testing;
 
 // X and the entry mode as the parent network offers them; the reads are journalled apart from
 // the exits.
-struct DigitEntryBlock : ::testing::Test {
-  TOZMultiElement DigitEntry;
-  std::unique_ptr<TDigitEntry> container = BuildContainer<TDigitEntry>(&DigitEntry);
-  Journal exits, reads;
+struct DigitEntryBlock : BlockTest<TDigitEntry> {
   Receiver newX{exits, "X"};
   Source x{reads, "x"}, mode{reads, "mode", Int(1)};
 
   void SetUp() override {
-    DigitEntry.OutExit(1) = newX.Link();
-    DigitEntry.ArgImport(1) = x.Link();
-    DigitEntry.ArgImport(2) = mode.Link();
+    LinkExits({&newX});
+    LinkImports({&x, &mode});
   }
-  void Digit(std::int32_t d) {
-    TData digit = Int(d);
-    DigitEntry.InEntry(digit, 0);
-  }
+  Journal Digit(std::int32_t d) { return Enter(1, Int(d)); }
 };
 
 TEST_F(DigitEntryBlock, StartsANumberOrAppendsTheDigit) {
@@ -56,11 +48,9 @@ TEST_F(DigitEntryBlock, StartsANumberOrAppendsTheDigit) {
       {0, Str("0"), 0, "i:0"},     {1, Str("-8"), 2, "s:-82"},
   };
   for (const Case& c : cases) {
-    exits.clear();
     mode.value = Int(c.mode);
     x.value = c.x;
-    Digit(c.digit);
-    EXPECT_EQ(exits, Journal{std::string("X ") + c.expected})
+    EXPECT_EQ(Digit(c.digit), Journal{std::string("X ") + c.expected})
         << "mode " << c.mode << ", X " << Show(c.x) << ", digit " << c.digit;
   }
 }
@@ -78,19 +68,11 @@ TEST_F(DigitEntryBlock, ReadsTheModeFirstAndXOnlyWhenAppending) {
   EXPECT_EQ(reads, (Journal{"mode read null", "x read null", "x read null"}));
 }
 
-struct EntryModeFlagBlock : ::testing::Test {
-  TOZMultiElement EntryModeFlag;
-  std::unique_ptr<TEntryModeFlag> container = BuildContainer<TEntryModeFlag>(&EntryModeFlag);
-  Journal exits;
+struct EntryModeFlagBlock : BlockTest<TEntryModeFlag> {
   Receiver newMode{exits, "mode"};
 
-  void SetUp() override { EntryModeFlag.OutExit(1) = newMode.Link(); }
-  std::string Mode() {
-    TData mode = Str("stale");
-    EntryModeFlag.ValExport(mode, 0);
-    return Show(mode);
-  }
-  void Enter(std::uint16_t k, TData value) { EntryModeFlag.InEntry(value, k - 1); }
+  void SetUp() override { LinkExits({&newMode}); }
+  std::string Mode() { return Export(1); }
 };
 
 TEST_F(EntryModeFlagBlock, StartsInAppendModeAndFollowsEveryEntry) {
@@ -111,9 +93,8 @@ TEST_F(EntryModeFlagBlock, StartsInAppendModeAndFollowsEveryEntry) {
       {4, Int(5), "i:1"},      // unchanged, still reported
   };
   for (const Step& s : steps) {
-    exits.clear();
-    Enter(s.entry, s.value);
-    EXPECT_EQ(exits, Journal{std::string("mode ") + s.mode}) << "entry " << s.entry;
+    EXPECT_EQ(Enter(s.entry, s.value), Journal{std::string("mode ") + s.mode})
+        << "entry " << s.entry;
     EXPECT_EQ(Mode(), s.mode) << "entry " << s.entry;
   }
 }

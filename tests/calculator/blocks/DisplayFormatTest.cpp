@@ -6,27 +6,20 @@
 #include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/DisplayFormat.h"
 #include "calculator/blocks/RangeCheck.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
 
 using namespace juv::testing;
 
-struct DisplayFormatBlock : ::testing::Test {
-  TOZMultiElement DisplayFormat;
-  std::unique_ptr<TDisplayFormat> container = BuildContainer<TDisplayFormat>(&DisplayFormat);
-  Journal exits;
+struct DisplayFormatBlock : BlockTest<TDisplayFormat> {
   Receiver display{exits, "display"};
 
-  void SetUp() override { DisplayFormat.OutExit(1) = display.Link(); }
-  Journal Format(TData value) {
-    exits.clear();
-    DisplayFormat.InEntry(value, 0);
-    return exits;
-  }
+  void SetUp() override { LinkExits({&display}); }
+  Journal Format(TData value) { return Enter(1, value); }
   std::string CutExport(std::uint16_t k) {
     TData value = Str("stale");
     container->DisplayCut->ValExport(value, k - 1);

@@ -2,12 +2,11 @@
 // driven through their standing elements with X offered on the import.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "calculator/blocks/Backspace.h"
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/PointAndZeroKeys.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
@@ -16,23 +15,18 @@ using namespace juv::testing;
 
 enum Key : std::uint16_t { Point = 1, DoubleZero = 2, TripleZero = 3 };
 
-struct PointZerosBlock : ::testing::Test {
-  TOZMultiElement PointZeros;
-  std::unique_ptr<TPointAndZeroKeys> container = BuildContainer<TPointAndZeroKeys>(&PointZeros);
-  Journal exits, reads;
+struct PointZerosBlock : BlockTest<TPointAndZeroKeys> {
   Receiver newX{exits, "X"};
   Source x{reads, "x"};
 
   void SetUp() override {
-    PointZeros.OutExit(1) = newX.Link();
-    PointZeros.ArgImport(1) = x.Link();
+    LinkExits({&newX});
+    LinkImports({&x});
   }
+  // A key's click carries no value.
   Journal Press(Key key, TData xValue) {
-    exits.clear();
     x.value = xValue;
-    TData click;  // a key's click carries no value
-    PointZeros.InEntry(click, key - 1);
-    return exits;
+    return Enter(key);
   }
 };
 
@@ -75,23 +69,17 @@ TEST_F(PointZerosBlock, EverySearchForThePointStartsAtTheFirstCharacter) {
   EXPECT_EQ(Press(Point, Str("1.")), Journal{"X s:1."});
 }
 
-struct BackspaceBlock : ::testing::Test {
-  TOZMultiElement Backspace;
-  std::unique_ptr<TBackspace> container = BuildContainer<TBackspace>(&Backspace);
-  Journal exits, reads;
+struct BackspaceBlock : BlockTest<TBackspace> {
   Receiver newX{exits, "X"};
   Source x{reads, "x"};
 
   void SetUp() override {
-    Backspace.OutExit(1) = newX.Link();
-    Backspace.ArgImport(1) = x.Link();
+    LinkExits({&newX});
+    LinkImports({&x});
   }
   Journal Press(TData xValue) {
-    exits.clear();
     x.value = xValue;
-    TData click;
-    Backspace.InEntry(click, 0);
-    return exits;
+    return Enter(1);
   }
 };
 

@@ -2,35 +2,27 @@
 // 0 <= n <= 17, or n itself on the error exit.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/Factorial.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
 
 using namespace juv::testing;
 
-struct FactorialBlock : ::testing::Test {
-  TOZMultiElement Factorial;
-  std::unique_ptr<TFactorial> container = BuildContainer<TFactorial>(&Factorial);
-  Journal exits, reads;
+struct FactorialBlock : BlockTest<TFactorial> {
   Receiver result{exits, "result"}, error{exits, "error"};
   Source x{reads, "x"};
 
   void SetUp() override {
-    Factorial.OutExit(1) = result.Link();
-    Factorial.OutExit(2) = error.Link();
-    Factorial.ArgImport(1) = x.Link();
+    LinkExits({&result, &error});
+    LinkImports({&x});
   }
   Journal Press(TData xValue) {
-    exits.clear();
     x.value = xValue;
-    TData click;
-    Factorial.InEntry(click, 0);
-    return exits;
+    return Enter(1);
   }
 };
 

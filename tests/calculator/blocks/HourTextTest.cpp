@@ -1,32 +1,26 @@
+// HourText, driven through its standing element: each tick reads the hour on the import and
+// gives it without its leading zero, on the exit and on the export.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/HourText.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
 
 using namespace juv::testing;
 
-struct HourTextBlock : ::testing::Test {
-  TOZMultiElement HourText;
-  std::unique_ptr<THourText> container = BuildContainer<THourText>(&HourText);
-  Journal exits, reads;
+struct HourTextBlock : BlockTest<THourText> {
   Receiver text{exits, "hour"};
   Source hour{reads, "hour"};
 
   void SetUp() override {
-    HourText.OutExit(1) = text.Link();
-    HourText.ArgImport(1) = hour.Link();
+    LinkExits({&text});
+    LinkImports({&hour});
   }
-  std::string Exported() {
-    TData value = Str("stale");
-    HourText.ValExport(value, 0);
-    return Show(value);
-  }
+  std::string Exported() { return Export(1); }
 };
 
 TEST_F(HourTextBlock, DropsTheLeadingZero) {
@@ -39,7 +33,7 @@ TEST_F(HourTextBlock, DropsTheLeadingZero) {
     exits.clear();
     hour.value = Str(in);
     TData tick = Str("77");  // the value that triggers the conversion is never used
-    HourText.InEntry(tick, 0);
+    standing.InEntry(tick, 0);
     EXPECT_EQ(exits, Journal{std::string("hour ") + out}) << in;
     EXPECT_EQ(Exported(), out) << in;
     EXPECT_EQ(Show(tick), "s:77");
@@ -48,10 +42,8 @@ TEST_F(HourTextBlock, DropsTheLeadingZero) {
 }
 
 TEST_F(HourTextBlock, AnUnlinkedHourGivesZero) {
-  HourText.ArgImport(1) = TPointLink();
-  TData tick = Int(5);
-  HourText.InEntry(tick, 0);
-  EXPECT_EQ(exits, Journal{"hour s:0"});
+  standing.ArgImport(1) = TPointLink();
+  EXPECT_EQ(Enter(1, Int(5)), Journal{"hour s:0"});
 }
 
 }  // namespace

@@ -5,11 +5,10 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/RangeCheck.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
@@ -18,23 +17,14 @@ using namespace juv::testing;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct RangeCheckBlock : ::testing::Test {
-  TOZMultiElement RangeCheck;
-  std::unique_ptr<TRangeCheck> container = BuildContainer<TRangeCheck>(&RangeCheck);
-  Journal exits;
+struct RangeCheckBlock : BlockTest<TRangeCheck> {
   Receiver error{exits, "error"}, display{exits, "display"}, entry{exits, "entry"};
 
   void SetUp() override {
-    RangeCheck.OutExit(1) = error.Link();
-    RangeCheck.OutExit(2) = display.Link();
-    RangeCheck.OutExit(3) = entry.Link();
+    LinkExits({&error, &display, &entry});
     display.consume = true;  // the display's use of X must not empty what the entry field gets
   }
-  Journal Check(TData x) {
-    exits.clear();
-    RangeCheck.InEntry(x, 0);
-    return exits;
-  }
+  Journal Check(TData x) { return Enter(1, x); }
 };
 
 TEST_F(RangeCheckBlock, AnXWithinRangeGoesToTheDisplayThenTheEntryField) {

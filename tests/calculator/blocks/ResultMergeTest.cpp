@@ -1,23 +1,23 @@
+// ResultMerge, driven through its standing element: the two sources of a new X meet on the one
+// exit that feeds the X register, each value as it came.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/ResultMerge.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
 
 using namespace juv::testing;
 
-TEST(ResultMergeBlock, BothEntriesLeaveOnTheOneExitUnchanged) {
-  TOZMultiElement ResultMerge;
-  auto container = BuildContainer<TResultMerge>(&ResultMerge);
-  Journal exits;
+using ResultMergeBlock = BlockTest<TResultMerge>;
+
+TEST_F(ResultMergeBlock, BothEntriesLeaveOnTheOneExitUnchanged) {
   Receiver store(exits, "X");
   store.consume = true;
-  ResultMerge.OutExit(1) = store.Link();
+  LinkExits({&store});
 
   struct Case {
     std::uint16_t entry;
@@ -31,7 +31,7 @@ TEST(ResultMergeBlock, BothEntriesLeaveOnTheOneExitUnchanged) {
   for (const Case& c : cases) {
     exits.clear();
     TData value = c.value;
-    ResultMerge.InEntry(value, c.entry - 1);
+    standing.InEntry(value, c.entry - 1);
     EXPECT_EQ(exits, Journal{c.expected}) << "entry " << c.entry;
     // The receiver used up its own copy, not the sender's record.
     EXPECT_EQ(Show(value), Show(c.value));

@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/FormulaCheck.h"
 #include "calculator/blocks/FormulaEval.h"
-#include "elements/logic/Probes.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {
@@ -16,50 +15,40 @@ namespace {
 
 using namespace juv::testing;
 
-TEST(FormulaCheckBlock, SendsAnEmptyTextToExit1AndAnyOtherToExit2) {
-  TOZMultiElement FormulaCheck;
-  auto container = BuildContainer<TFormulaCheck>(&FormulaCheck);
-  Journal exits;
+struct FormulaCheckBlock : BlockTest<TFormulaCheck> {
   Receiver empty{exits, "empty"}, formula{exits, "formula"};
-  FormulaCheck.OutExit(1) = empty.Link();
-  FormulaCheck.OutExit(2) = formula.Link();
 
+  void SetUp() override { LinkExits({&empty, &formula}); }
+};
+
+TEST_F(FormulaCheckBlock, SendsAnEmptyTextToExit1AndAnyOtherToExit2) {
   const std::pair<TData, const char*> cases[] = {
       {Str(""), "empty s:"},     {Str("2+3"), "formula s:2+3"},
       {Str(" "), "formula s: "},  // blanks are text too
       {Str("0"), "formula s:0"}, {Str(""), "empty s:"},
   };
   for (const auto& [text, expected] : cases) {
-    exits.clear();
-    TData value = text;
-    FormulaCheck.InEntry(value, 0);
-    EXPECT_EQ(exits, Journal{expected}) << Show(text);
+    EXPECT_EQ(Enter(1, text), Journal{expected}) << Show(text);
   }
 }
 
-struct FormulaEvalBlock : ::testing::Test {
+// The block's timer needs the platform installed before the block is built, so the platform
+// lives in a base initialised ahead of the harness.
+struct HeadlessPlatformFirst {
   THeadlessPlatform platform;
-  TOZMultiElement FormulaEval;
-  std::unique_ptr<TFormulaEval> container = BuildContainer<TFormulaEval>(&FormulaEval);
-  Journal exits, reads;
+};
+
+struct FormulaEvalBlock : HeadlessPlatformFirst, BlockTest<TFormulaEval> {
   Receiver result{exits, "result"}, again{exits, "again"}, error{exits, "error"};
   Source degrees{reads, "degrees", Int(0)};
 
   void SetUp() override {
-    FormulaEval.OutExit(1) = result.Link();
-    FormulaEval.OutExit(2) = again.Link();
-    FormulaEval.OutExit(3) = error.Link();
-    FormulaEval.ArgImport(1) = degrees.Link();
+    LinkExits({&result, &again, &error});
+    LinkImports({&degrees});
     result.consume = true;  // storing X must not empty what exit 2 gets
   }
-  void Type(const char* formula) {
-    TData text = Str(formula);
-    FormulaEval.InEntry(text, 0);
-  }
-  void Reset() {
-    TData click;
-    FormulaEval.InEntry(click, 1);
-  }
+  void Type(const char* formula) { Enter(1, Str(formula)); }
+  void Reset() { Enter(2); }
   Journal Wait(std::int64_t ms) {
     exits.clear();
     platform.Advance(ms);

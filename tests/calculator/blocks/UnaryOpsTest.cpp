@@ -4,11 +4,10 @@
 
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <string>
 
+#include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/UnaryOps.h"
-#include "elements/logic/Probes.h"
 
 namespace juv {
 namespace {
@@ -17,26 +16,19 @@ using namespace juv::testing;
 
 enum Key : std::uint16_t { Sign = 1, Square = 2, Root = 3 };
 
-struct UnaryOpsBlock : ::testing::Test {
-  TOZMultiElement UnaryOps;
-  std::unique_ptr<TUnaryOps> container = BuildContainer<TUnaryOps>(&UnaryOps);
-  Journal exits, reads;
+struct UnaryOpsBlock : BlockTest<TUnaryOps> {
   Receiver result{exits, "result"}, done{exits, "done"}, error{exits, "error"};
   Source x{reads, "x"};
 
   void SetUp() override {
-    UnaryOps.OutExit(1) = result.Link();
-    UnaryOps.OutExit(2) = done.Link();
-    UnaryOps.OutExit(3) = error.Link();
-    UnaryOps.ArgImport(1) = x.Link();
+    LinkExits({&result, &done, &error});
+    LinkImports({&x});
     result.consume = true;  // X's store must not empty what exit 2 gets
   }
   Journal Press(Key key, TData xValue, TData click = Null()) {
-    exits.clear();
     reads.clear();
     x.value = xValue;
-    UnaryOps.InEntry(click, key - 1);
-    return exits;
+    return Enter(key, click);
   }
 };
 
