@@ -21,17 +21,6 @@ namespace {
 
 using namespace juv;
 
-TData Str(const char* text) {
-  TData d;
-  MakeString(d, text);
-  return d;
-}
-TData Int(std::int32_t n) {
-  TData d;
-  MakeInteger(d, n);
-  return d;
-}
-
 // Runs `session` inside the message loop of a freshly started calculator.
 void WithCalculator(const std::function<void(THeadlessPlatform&, TMainNetwork&)>& session) {
   THeadlessPlatform platform;
@@ -77,14 +66,14 @@ void RunKey(benchmark::State& state, const char* key,
 }
 
 void BM_KeyPress_DigitWhileTyping(benchmark::State& state) {
-  const TData typed = Str("12345");
+  const TData typed = StringValue("12345");
   RunKey(
       state, "7", [](THeadlessPlatform&, TMainNetwork&) {},
       [&](TMainNetwork& n) { n.XValue->SetDefault(typed); }, "123'457.");
 }
 
 void BM_KeyPress_PlusWithOperationPending(benchmark::State& state) {
-  const TData x = Int(3), y = Int(5);
+  const TData x = IntegerValue(3), y = IntegerValue(5);
   RunKey(
       state, "+",
       [&](THeadlessPlatform& platform, TMainNetwork& n) {
@@ -100,7 +89,7 @@ void BM_KeyPress_PlusWithOperationPending(benchmark::State& state) {
 }
 
 void BM_KeyPress_Equals(benchmark::State& state) {
-  const TData x = Int(3), y = Int(5);
+  const TData x = IntegerValue(3), y = IntegerValue(5);
   RunKey(
       state, "=", [](THeadlessPlatform&, TMainNetwork&) {},
       [&](TMainNetwork& n) {

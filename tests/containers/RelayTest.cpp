@@ -34,12 +34,6 @@ struct Probe {
   }
 };
 
-TData Int(std::int32_t n) {
-  TData d;
-  MakeInteger(d, n);
-  return d;
-}
-
 struct Pair : ::testing::Test {
   TOZMultiElement standing;
   TOZEditMulti boundary;
@@ -78,14 +72,14 @@ TEST_F(Pair, EntryHandsTheCallersOwnRecordOnWithTheInnerIndex) {
   Probe inner;
   inner.consume = true;
   Link<&Probe::In>(boundary.OutEntry(2), &inner, 7);
-  TData v = Int(5);
+  TData v = IntegerValue(5);
   standing.InEntry(v, 1);  // InEntry2
   ASSERT_EQ(inner.records.size(), 1u);
   EXPECT_EQ(inner.records[0], &v);
   EXPECT_EQ(inner.indexes[0], 7);
   EXPECT_EQ(v.Kind, KindNull);  // consumed inside, seen consumed outside
 
-  v = Int(5);
+  v = IntegerValue(5);
   standing.InEntry(v, 0);  // InEntry1 is unlinked
   EXPECT_EQ(inner.records.size(), 1u);
   EXPECT_EQ(v.Kind, KindInteger);
@@ -96,7 +90,7 @@ TEST_F(Pair, ExitHandsTheInnerRecordOut) {
   Probe outer;
   outer.consume = true;
   Link<&Probe::In>(standing.OutExit(1), &outer, 4);
-  TData v = Int(9);
+  TData v = IntegerValue(9);
   boundary.InExit(v, 0);
   ASSERT_EQ(outer.records.size(), 1u);
   EXPECT_EQ(outer.records[0], &v);
@@ -109,29 +103,29 @@ TEST_F(Pair, ExitHandsTheInnerRecordOut) {
 TEST_F(Pair, ExportAndImportReadIntoTheCallersRecord) {
   Join(0, 0, 2, 2);
   Probe inside, outside;
-  inside.fill = Int(11);
-  outside.fill = Int(22);
+  inside.fill = IntegerValue(11);
+  outside.fill = IntegerValue(22);
   Link<&Probe::Val>(boundary.ArgExport(1), &inside, 3);
   Link<&Probe::Val>(standing.ArgImport(2), &outside, 5);
 
-  TData r = Int(1);
+  TData r = IntegerValue(1);
   standing.ValExport(r, 0);
   EXPECT_EQ(inside.records.at(0), &r);
   EXPECT_EQ(inside.seen.IntValue, 1);  // the source sees the record as it stood
   EXPECT_EQ(inside.indexes.at(0), 3);
   EXPECT_EQ(r.IntValue, 11);
 
-  r = Int(1);
+  r = IntegerValue(1);
   boundary.ValImport(r, 1);
   EXPECT_EQ(outside.records.at(0), &r);
   EXPECT_EQ(outside.indexes.at(0), 5);
   EXPECT_EQ(r.IntValue, 22);
 
   // Unlinked slots give null, whatever the record held.
-  r = Int(1);
+  r = IntegerValue(1);
   standing.ValExport(r, 1);
   EXPECT_EQ(r.Kind, KindNull);
-  r = Int(1);
+  r = IntegerValue(1);
   boundary.ValImport(r, 0);
   EXPECT_EQ(r.Kind, KindNull);
 }
@@ -139,19 +133,19 @@ TEST_F(Pair, ExportAndImportReadIntoTheCallersRecord) {
 TEST_F(Pair, NumbersBeyondTheCountsActAsUnlinkedSlots) {
   Join(1, 1, 1, 1);
   Probe p;
-  p.fill = Int(3);
+  p.fill = IntegerValue(3);
   Link<&Probe::In>(boundary.OutEntry(1), &p);
   Link<&Probe::In>(standing.OutExit(1), &p);
   Link<&Probe::Val>(boundary.ArgExport(1), &p);
   Link<&Probe::Val>(standing.ArgImport(1), &p);
   for (std::uint16_t index : {1, 2, 255, 65535}) {
-    TData v = Int(1);
+    TData v = IntegerValue(1);
     standing.InEntry(v, index);
     boundary.InExit(v, index);
     EXPECT_EQ(v.Kind, KindInteger);
     standing.ValExport(v, index);
     EXPECT_EQ(v.Kind, KindNull);
-    v = Int(1);
+    v = IntegerValue(1);
     boundary.ValImport(v, index);
     EXPECT_EQ(v.Kind, KindNull);
   }
@@ -163,13 +157,13 @@ TEST(Unattached, RelaysActAsUnlinkedSlots) {
   TOZEditMulti boundary;
   boundary.SetEntryCount(1);
   boundary.SetExportCount(1);
-  TData v = Int(1);
+  TData v = IntegerValue(1);
   standing.InEntry(v, 0);
   boundary.InExit(v, 0);
   EXPECT_EQ(v.Kind, KindInteger);
   standing.ValExport(v, 0);
   EXPECT_EQ(v.Kind, KindNull);
-  v = Int(1);
+  v = IntegerValue(1);
   boundary.ValImport(v, 0);
   EXPECT_EQ(v.Kind, KindNull);
 }

@@ -32,22 +32,6 @@ struct Outputs {
   void Error(TData& data, std::uint16_t) { errors.push_back(data); }
 };
 
-TData Int(std::int32_t n) {
-  TData d;
-  MakeInteger(d, n);
-  return d;
-}
-TData Real(double x) {
-  TData d;
-  MakeReal(d, x);
-  return d;
-}
-TData Str(const char* s) {
-  TData d;
-  MakeString(d, s);
-  return d;
-}
-
 class MathParseTest : public ::testing::Test {
  protected:
   void Build(const char* formula, std::int32_t argCount, std::uint8_t resultType = 1) {
@@ -73,13 +57,13 @@ class MathParseTest : public ::testing::Test {
 
 TEST_F(MathParseTest, UnlinkedArgumentTakesTheEventValue) {
   Build("%1", 1, 0);
-  Calc(Int(5));
+  Calc(IntegerValue(5));
   ASSERT_EQ(out.results.size(), 1u);
   EXPECT_EQ(out.results[0].Kind, KindInteger);
   EXPECT_EQ(out.results[0].IntValue, 5);
 
   element.ResultType = 1;
-  Calc(Int(5));
+  Calc(IntegerValue(5));
   ASSERT_EQ(out.results.size(), 2u);
   EXPECT_EQ(out.results[1].Kind, KindReal);
   EXPECT_EQ(out.results[1].RealValue, 5.0);
@@ -88,7 +72,7 @@ TEST_F(MathParseTest, UnlinkedArgumentTakesTheEventValue) {
 
 TEST_F(MathParseTest, OnlyTheFirstUnlinkedArgumentGetsTheEventValue) {
   Build("%1+%2", 2);
-  TData event = Int(5);
+  TData event = IntegerValue(5);
   element.InCalc(event, 0);
   EXPECT_TRUE(out.results.empty());
   EXPECT_EQ(LastError(), 1);
@@ -98,20 +82,20 @@ TEST_F(MathParseTest, OnlyTheFirstUnlinkedArgumentGetsTheEventValue) {
 
 TEST_F(MathParseTest, RepeatedUnlinkedArgumentReusesItsValue) {
   Build("%1*%1", 1);
-  Calc(Real(1.5));
+  Calc(RealValue(1.5));
   EXPECT_EQ(LastReal(), 2.25);
 }
 
 TEST_F(MathParseTest, LinkedArgumentIsReadOncePerEvaluation) {
   Build("%1+%1*%1", 1);
   Source source;
-  source.value = Real(2);
+  source.value = RealValue(2);
   Link<&Source::Val>(element.ArgX(1), &source);
-  Calc(Int(100));  // a linked argument ignores the event value
+  Calc(IntegerValue(100));  // a linked argument ignores the event value
   EXPECT_EQ(LastReal(), 6);
   EXPECT_EQ(source.reads, 1);
   EXPECT_EQ(source.handed[0].Kind, KindNull);
-  source.value = Real(3);
+  source.value = RealValue(3);
   Calc();
   EXPECT_EQ(LastReal(), 12);
   EXPECT_EQ(source.reads, 2);
@@ -137,7 +121,7 @@ TEST_F(MathParseTest, ArgumentsAreReadLeftToRightAsTheScanReachesThem) {
 
 TEST_F(MathParseTest, ArgumentBeyondTheCountIsASyntaxError) {
   Build("%1+%2", 1);
-  Calc(Int(1));
+  Calc(IntegerValue(1));
   EXPECT_EQ(LastError(), 0);
   EXPECT_EQ(element.ErrorCode(), 0);
 }
@@ -149,7 +133,10 @@ TEST_F(MathParseTest, ArgumentValuesAreConverted) {
   const struct {
     TData value;
     double expected;
-  } rows[] = {{Str("12.5"), 12.5}, {Int(-7), -7}, {Str("abc"), 0}, {Real(0.25), 0.25}};
+  } rows[] = {{StringValue("12.5"), 12.5},
+              {IntegerValue(-7), -7},
+              {StringValue("abc"), 0},
+              {RealValue(0.25), 0.25}};
   for (const auto& row : rows) {
     source.value = row.value;
     Calc();
@@ -160,7 +147,7 @@ TEST_F(MathParseTest, ArgumentValuesAreConverted) {
   source.value = TData();
   Calc();
   EXPECT_EQ(LastError(), 1);
-  source.value = Str("INF");  // reads back as infinity, which no formula value may be
+  source.value = StringValue("INF");  // reads back as infinity, which no formula value may be
   Calc();
   EXPECT_EQ(out.errors.size(), 2u);
   EXPECT_EQ(LastError(), 1);
@@ -187,11 +174,11 @@ TEST_F(MathParseTest, IndexedArgumentHandsTheIndexEveryTime) {
 
 TEST_F(MathParseTest, UnlinkedIndexedArgumentFailsAndLeavesTheEventValue) {
   Build("%1(0)", 1);
-  Calc(Int(4));
+  Calc(IntegerValue(4));
   EXPECT_EQ(LastError(), 1);
 
   element.SetMathStr("%1+%1(0)*0");  // %1 takes the event value; the indexed read still fails
-  Calc(Int(4));
+  Calc(IntegerValue(4));
   EXPECT_EQ(out.errors.size(), 2u);
 
   // A source that leaves the record null fails too.
@@ -239,7 +226,7 @@ TEST_F(MathParseTest, IntegerResultsRoundHalfToEven) {
               {4294967297.0, 1},  // low 32 bits
               {2147483648.0, std::numeric_limits<std::int32_t>::min()}};
   for (const auto& row : rows) {
-    Calc(Real(row.value));
+    Calc(RealValue(row.value));
     ASSERT_FALSE(out.results.empty());
     EXPECT_EQ(out.results.back().Kind, KindInteger);
     EXPECT_EQ(out.results.back().IntValue, row.expected) << row.value;
@@ -250,13 +237,13 @@ TEST_F(MathParseTest, IntegerResultsRoundHalfToEven) {
 
 TEST_F(MathParseTest, InMathStrTakesStringsOnly) {
   Build("1+1", 0);
-  TData value = Int(7);
+  TData value = IntegerValue(7);
   element.InMathStr(value, 0);
   EXPECT_EQ(element.MathStr(), "1+1");
-  value = Real(2);
+  value = RealValue(2);
   element.InMathStr(value, 0);
   EXPECT_EQ(element.MathStr(), "1+1");
-  value = Str("2*3");
+  value = StringValue("2*3");
   element.InMathStr(value, 0);
   EXPECT_EQ(element.MathStr(), "2*3");
   Calc();

@@ -23,17 +23,6 @@ struct Sink {
   void In(TData& data, std::uint16_t) { seen.push_back(data); }
 };
 
-TData Int(std::int32_t n) {
-  TData d;
-  MakeInteger(d, n);
-  return d;
-}
-TData Real(double x) {
-  TData d;
-  MakeReal(d, x);
-  return d;
-}
-
 TEST(OZMath, Operations) {
   const struct {
     std::uint8_t op;
@@ -43,20 +32,20 @@ TEST(OZMath, Operations) {
     TData expected;
   } rows[] = {
       // The first unlinked operand with a zero property consumes the event value.
-      {TOZMath::OpSubtract, 0, 18, Int(20), 0, Int(2)},
-      {TOZMath::OpAdd, 0, 0, Int(5), 0, Int(5)},
-      {TOZMath::OpMultiply, 3, 0, Real(1.5), 1, Real(4.5)},
-      {TOZMath::OpSubtract, 1, 2, Int(99), 1, Real(-1)},
-      {TOZMath::OpAdd, 0, 1, TData(), 1, Real(1)},  // a null event value counts as 0
+      {TOZMath::OpSubtract, 0, 18, IntegerValue(20), 0, IntegerValue(2)},
+      {TOZMath::OpAdd, 0, 0, IntegerValue(5), 0, IntegerValue(5)},
+      {TOZMath::OpMultiply, 3, 0, RealValue(1.5), 1, RealValue(4.5)},
+      {TOZMath::OpSubtract, 1, 2, IntegerValue(99), 1, RealValue(-1)},
+      {TOZMath::OpAdd, 0, 1, TData(), 1, RealValue(1)},  // a null event value counts as 0
       {TOZMath::OpAdd, 0, 0.25,
        [] {
          TData d;
          MakeString(d, "3.25");
          return d;
        }(),
-       1, Real(3.5)},
-      {TOZMath::OpAdd, 1.5, 1, Int(0), 0, Int(2)},  // 2.5 goes to the even 2
-      {TOZMath::OpAdd, 2.5, 1, Int(0), 0, Int(4)},
+       1, RealValue(3.5)},
+      {TOZMath::OpAdd, 1.5, 1, IntegerValue(0), 0, IntegerValue(2)},  // 2.5 goes to the even 2
+      {TOZMath::OpAdd, 2.5, 1, IntegerValue(0), 0, IntegerValue(4)},
   };
   for (const auto& row : rows) {
     TOZMath math;
@@ -80,13 +69,13 @@ TEST(OZMath, Operations) {
 TEST(OZMath, LinkedOperandsWin) {
   TOZMath math;
   Sink sink;
-  Source seven{Int(7)};
+  Source seven{IntegerValue(7)};
   math.OpType = TOZMath::OpMultiply;
   math.Op1 = -1;
   math.ResultType = 1;
   Link<&Source::Val>(math.ArgOp2, &seven);
   Link<&Sink::In>(math.OutResult, &sink);
-  TData event = Int(100);
+  TData event = IntegerValue(100);
   math.InDoOperation(event, 0);
   ASSERT_EQ(sink.seen.size(), 1u);
   EXPECT_EQ(sink.seen[0].Kind, KindReal);
@@ -95,11 +84,11 @@ TEST(OZMath, LinkedOperandsWin) {
 
   // A linked first operand leaves the event value to the second one.
   TOZMath sub;
-  Source ten{Int(10)};
+  Source ten{IntegerValue(10)};
   sub.OpType = TOZMath::OpSubtract;
   Link<&Source::Val>(sub.ArgOp1, &ten);
   Link<&Sink::In>(sub.OutResult, &sink);
-  event = Int(4);
+  event = IntegerValue(4);
   sub.InDoOperation(event, 0);
   EXPECT_EQ(sink.seen.back().IntValue, 6);
   EXPECT_EQ(event.Kind, KindNull);
@@ -136,7 +125,7 @@ TEST(OZMath, NonFiniteResultsAreFiredAsTheyAre) {
   for (const auto& row : rows) {
     TOZMath math;
     Sink sink;
-    Source a{Real(row.op1)}, b{Real(row.op2)};
+    Source a{RealValue(row.op1)}, b{RealValue(row.op2)};
     math.OpType = row.op;
     Link<&Source::Val>(math.ArgOp1, &a);
     Link<&Source::Val>(math.ArgOp2, &b);
@@ -163,7 +152,7 @@ TEST(OZMath, UnknownOperationKeepsTheResult) {
   math.SetDefault(4);
   math.OpType = 9;
   Link<&Sink::In>(math.OutResult, &sink);
-  TData event = Int(1);
+  TData event = IntegerValue(1);
   math.InDoOperation(event, 0);
   ASSERT_EQ(sink.seen.size(), 1u);
   EXPECT_EQ(sink.seen[0].IntValue, 4);
