@@ -8,9 +8,11 @@
 namespace juv {
 namespace {
 
+using namespace juv::testing;
+
 std::string Format(const TData& in) {
   TOZJUVkordisp format;
-  test::Sink sink;
+  Sink sink;
   format.OutText = sink.Link();
   TData v = in;
   format.InFormat(v, 0);
@@ -41,23 +43,23 @@ TEST(JUVkordisp, FormatsNumberTexts) {
       {"123456.123456", "123'456,123456"},  // fraction digits are never grouped
       {"12345678901234567", "12'345'678'901'234'567."},
   };
-  for (const auto& c : cases) EXPECT_EQ(Format(test::Str(c.in)), c.out) << "in " << c.in;
+  for (const auto& c : cases) EXPECT_EQ(Format(Str(c.in)), c.out) << "in " << c.in;
 }
 
 TEST(JUVkordisp, TakesNumbersAsText) {
-  EXPECT_EQ(Format(test::Int(-1234)), "-1'234.");
-  EXPECT_EQ(Format(test::Real(1234.5)), "1'234,5");
+  EXPECT_EQ(Format(Int(-1234)), "-1'234.");
+  EXPECT_EQ(Format(Real(1234.5)), "1'234,5");
   EXPECT_EQ(Format(TData()), ".");
 }
 
 TEST(JUVkordisp, LinkedTextWinsAndLeavesTheEventValue) {
   TOZJUVkordisp format;
-  test::Sink sink;
-  test::Source text;
-  text.value = test::Str("98765");
+  Sink sink;
+  Source text;
+  text.value = Str("98765");
   format.OutText = sink.Link();
   format.ArgText = text.Link();
-  TData v = test::Str("1");
+  TData v = Str("1");
   format.InFormat(v, 0);
   EXPECT_EQ(sink.got.at(0).StrValue, "98'765.");
   EXPECT_EQ(v.Kind, KindString);
@@ -66,7 +68,7 @@ TEST(JUVkordisp, LinkedTextWinsAndLeavesTheEventValue) {
 TEST(JUVkordisp, LongTextsAreGroupedThroughout) {
   // Longer than any 8-bit counter could hold; no number text of the calculator gets here.
   const std::string digits(300, '1');
-  const std::string out = Format(test::Str(digits.c_str()));
+  const std::string out = Format(Str(digits.c_str()));
   ASSERT_EQ(out.size(), 300u + 99u + 1u);
   EXPECT_EQ(out.substr(0, 8), "111'111'");
   EXPECT_EQ(out.substr(out.size() - 5), "'111.");

@@ -7,7 +7,7 @@
 
 #include "core/Share.h"
 
-namespace juv::test {
+namespace juv::testing {
 
 inline TData Int(std::int32_t n) {
   return IntegerValue(n);
@@ -37,4 +37,4 @@ struct Source {
   TPointLink Link() { return MakeLink<&Source::Val>(0, this); }
 };
 
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -8,9 +8,7 @@
 namespace juv {
 namespace {
 
-using test::Int;
-using test::Real;
-using test::Str;
+using namespace juv::testing;
 
 TArrayRef* ArrayOf(TOZStrList& list) {
   TData d;
@@ -105,8 +103,8 @@ TEST(StrList, SetItemAndAddItemStoreText) {
 struct ArrayRWFixture : ::testing::Test {
   TOZStrList list;
   TOZArrayRW reader;
-  test::Sink sink;
-  test::Source index;
+  Sink sink;
+  Source index;
   void SetUp() override {
     list.SetStrings("Su.\r\nMo.\r\nTu.");
     Link<&TOZStrList::ValArray>(reader.ArgArray, &list);
@@ -160,7 +158,7 @@ TEST_F(ArrayRWFixture, WithoutAnArrayNothingFiresButTheIndexIsStillRead) {
   EXPECT_TRUE(sink.got.empty());
   EXPECT_EQ(v.Kind, KindNull);
 
-  test::Source notArray;  // a linked source giving something other than an array
+  Source notArray;  // a linked source giving something other than an array
   notArray.value = Int(0);
   reader.ArgArray = notArray.Link();
   v = Int(0);

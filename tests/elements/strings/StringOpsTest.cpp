@@ -12,9 +12,7 @@
 namespace juv {
 namespace {
 
-using test::Int;
-using test::Real;
-using test::Str;
+using namespace juv::testing;
 
 TEST(StrCat, OperandRules) {
   struct Case {
@@ -37,8 +35,8 @@ TEST(StrCat, OperandRules) {
   };
   for (const Case& c : cases) {
     TOZStrCat cat;
-    test::Sink sink;
-    test::Source a, b;
+    Sink sink;
+    Source a, b;
     cat.Str1 = c.str1;
     cat.Str2 = c.str2;
     if (c.arg1) {
@@ -62,8 +60,8 @@ TEST(StrCat, OperandRules) {
 
 TEST(StrCat, LinkedNullGivesTheProperty) {
   TOZStrCat cat;
-  test::Sink sink;
-  test::Source nothing;  // gives null
+  Sink sink;
+  Source nothing;  // gives null
   cat.Str1 = "s";
   cat.ArgStr1 = nothing.Link();
   cat.OutStrCat = sink.Link();
@@ -79,7 +77,7 @@ TEST(Length, CountsCharacters) {
   } cases[] = {{TData(), 0}, {Str(""), 0}, {Str("12345"), 5}, {Int(-100), 4}, {Real(0.25), 4}};
   for (const auto& c : cases) {
     TOZLength length;
-    test::Sink sink;
+    Sink sink;
     length.OutLength = sink.Link();
     TData v = c.in;
     length.InLength(v, 0);
@@ -102,7 +100,7 @@ TEST(Delete, CutsCharacters) {
   };
   for (const auto& c : cases) {
     TOZDelete del;
-    test::Sink sink;
+    Sink sink;
     del.Position = c.position;
     del.Count = c.count;
     del.OutResult = sink.Link();
@@ -122,8 +120,8 @@ TEST(Delete, CutsCharacters) {
 
 TEST(Delete, PositionAndCountNeverTakeTheEventValue) {
   TOZDelete del;
-  test::Sink sink;
-  test::Source text, position;
+  Sink sink;
+  Source text, position;
   text.value = Str("abcdef");
   position.value = Str("2");
   del.ArgStr = text.Link();
@@ -142,7 +140,7 @@ TEST(Delete, PositionAndCountNeverTakeTheEventValue) {
 
 struct PositionFixture : ::testing::Test {
   TOZPosition pos;
-  test::Sink sink;
+  Sink sink;
   void SetUp() override { pos.OutSearch = sink.Link(); }
   // Fires one search on `text` and returns what it fired (-1: nothing).
   std::int32_t Search(const char* text) {
@@ -192,7 +190,7 @@ TEST_F(PositionFixture, OperandOrderAndEmptyPattern) {
   EXPECT_EQ(Search("abc"), -1);
 
   // With the text linked, the event value becomes the pattern.
-  test::Source text;
+  Source text;
   text.value = Str("a.b.c");
   pos.ArgStr = text.Link();
   pos.ResetPos = 1;
@@ -208,7 +206,7 @@ TEST_F(PositionFixture, OperandOrderAndEmptyPattern) {
 TEST_F(PositionFixture, StartBelowOneCountsAsOne) {
   pos.SubStr = "a";
   pos.ResetPos = 1;
-  test::Source start;
+  Source start;
   start.value = Int(-5);
   pos.ArgStartPos = start.Link();
   EXPECT_EQ(Search("abc"), 1);
