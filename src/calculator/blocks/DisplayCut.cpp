@@ -48,7 +48,8 @@ TDisplayCut::TDisplayCut() {
 
   Link<&TOZLength::InLength>(CutText->OutData, CutLength);
 
-  // limit + 1; only read, through ValResult.
+  // Where the cut starts: limit + 1, the first character beyond the limit. Its result goes
+  // nowhere; the cut reads it through ValResult.
   CutPosition->OpType = TOZMath::OpAdd;
   CutPosition->Op1 = 0.0;
   CutPosition->Op2 = 1.0;
@@ -64,7 +65,7 @@ TDisplayCut::TDisplayCut() {
   Link<&TOZMath::ValResult>(CutDelete->ArgPosition, CutPosition);
   Link<&TOZGetData::ValData, 1>(CutDelete->ArgCount, CutCountReader);
 
-  // length - limit
+  // How many characters lie beyond the limit: length - limit. Its result fires the cut.
   CutCount->OpType = TOZMath::OpSubtract;
   CutCount->Op1 = 0.0;
   CutCount->Op2 = 18.0;

@@ -1,6 +1,9 @@
 // OperationEval: evaluates Y op X for the stored operator index. The index selects a line of the
-// operator templates ("%1+%2" ... "%1@%2", resource "Str2"), which becomes the formula, with %1
-// read from import 2 (Y) and %2 from import 1 (X).
+// operator templates (resource "Str2"), which becomes the formula, with %1 read from import 2 (Y)
+// and %2 from import 1 (X). The lines follow the operator keys: "+", "-", "x" and "/" give
+// "%1+%2", "%1-%2", "%1*%2" and "%1/%2"; "D" gives "%1~%2" (Y less one, failing unless X + 2
+// stays below Y) and "O" gives "%1@%2" (the larger plus one, or Y + 2 when they are equal). The
+// formula language itself defines "~" and "@" (elements/formula/Formula.cpp).
 //
 // Entries 1 and 2 evaluate: the result leaves on exit 1 as a real, a failure's error code on
 // exit 2. Entry 3 stores its value as the index and reports it on exit 3. An index without a

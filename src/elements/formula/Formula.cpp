@@ -32,7 +32,8 @@ bool IsNamePart(char c) {
   return IsNameStart(c) || IsDigit(c);
 }
 
-// n(v): the nearest integer, ties to even, as a 64-bit integer; false when v has none.
+// The whole number nearest to v, ties to even, as a 64-bit integer: "div" and "mod" work on their
+// operands rounded this way. False when v lies outside the 64-bit range or is not a number.
 bool NearestInteger(double v, std::int64_t& n) {
   constexpr double kTwo63 = 9223372036854775808.0;
   const double r = std::nearbyint(v);
@@ -211,6 +212,11 @@ double TScan::NumberValue() {
 // --- The grammar, lowest precedence first ---
 
 // expression = sum { ("@" | "~") sum }
+//
+// The two operators of lowest precedence are the calculator's "O" and "D" keys, which evaluate
+// Y@X and Y~X:
+//   x @ y is x + 2 when x and y are equal, and otherwise the larger of the two plus 1;
+//   x ~ y is x - 1, and fails with a value error unless y + 2 stays below x.
 bool TScan::Expression(double& value) {
   if (depth_ > TFormula::kMaxNesting) return Fail(TFormula::ErrorSyntax);
   ++depth_;

@@ -66,12 +66,14 @@ static_assert(std::is_sorted(kKeys.begin(), kKeys.end()));
 // Doubles at or beyond 2^52 in magnitude have no fractional part left.
 constexpr double kNoFraction = 4503599627370496.0;
 
-// I: truncation toward zero, for a quotient that still has a fractional part.
+// The whole part of v, toward zero: 2.7 gives 2 and -2.7 gives -2.
 double TruncTowardZero(double v) {
   return std::trunc(v);
 }
 
-// R: halves rounded away from zero.
+// The nearest whole number, a half rounded away from zero: 2.5 gives 3 and -2.5 gives -3.
+// "round" and the super-square root round this way, unlike "div" and "mod", which round their
+// operands to even.
 double RoundHalfAway(double v) {
   const double whole = TruncTowardZero(v);
   return whole + TruncTowardZero(2 * (v - whole));

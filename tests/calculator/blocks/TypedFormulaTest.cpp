@@ -99,7 +99,7 @@ TEST_F(FormulaEvalBlock, ResultsAndErrors) {
     EXPECT_EQ(Evaluate(c.formula, c.degrees), c.expected) << c.formula << " mode " << c.degrees;
 }
 
-// The step is the literal 0.000000000000001 as the formula reads it, and R rounds halves away
+// The step is the literal 0.000000000000001 as the formula reads it, and "round" takes halves away
 // from zero.
 TEST_F(FormulaEvalBlock, RadiansGiveTheSineRoundedToAMultipleOfTheStep) {
   const double step = ParseReal("0.000000000000001");

@@ -41,12 +41,12 @@ TEST(FormulaLanguage, Values) {
       {"7 div 2", 3},
       {"-7 mod 2", -1},
       {"7 mod -2", 1},
-      {"7.5 div 2", 4},  // n(7.5) is 8: ties go to even
+      {"7.5 div 2", 4},  // 7.5 rounds to 8: ties go to even
       {"7 div -2", -3},  // a sign after a name is no operator
-      {"3@3", 5},
-      {"2@5", 6},
+      {"3@3", 5},        // the O key: equal operands give x + 2 ...
+      {"2@5", 6},        // ... others the larger plus 1
       {"5@2", 6},
-      {"10~3", 9},
+      {"10~3", 9},  // the D key: x - 1 while y + 2 stays below x
       {":4", 0.25},
       {"8:2", 4},
       {"0^0", 1},
