@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <deque>
 #include <random>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -184,15 +183,55 @@ class Session {
   }
 
   // The number text behind a display text: apostrophes checked and dropped, the comma turned
-  // back into the point, the trailing point of a whole number dropped. Empty when malformed.
+  // back into the point, the trailing point of a whole number dropped. False when malformed.
+  // (Checked by hand: GCC 12's <regex> trips -Wmaybe-uninitialized in optimised sanitizer builds.)
   static bool Ungroup(std::string_view shown, std::string& number) {
-    static const std::regex kGrouped(R"(^(-?)((?:\d{1,3}(?:'\d{3})*)?)(?:(\.)|,(\d*))$)");
-    std::match_results<std::string_view::const_iterator> m;
-    if (!std::regex_match(shown.begin(), shown.end(), m, kGrouped)) return false;
-    std::string digits = m[2].str();
-    std::erase(digits, '\'');
-    number = m[1].str() + digits + (m[3].matched ? "" : "." + m[4].str());
+    number.clear();
+    if (shown.starts_with('-')) {
+      number = "-";
+      shown.remove_prefix(1);
+    }
+    const std::size_t mark = shown.find_first_of(".,");
+    if (mark == std::string_view::npos) return false;
+    const std::string_view whole = shown.substr(0, mark), fraction = shown.substr(mark + 1);
+    // Groups of three digits counted from the right; the leftmost group has one to three.
+    if (whole.starts_with('\'')) return false;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+      const bool apostrophe = (whole.size() - i) % 4 == 0;
+      if (apostrophe ? whole[i] != '\'' : !IsDigit(whole[i])) return false;
+      if (!apostrophe) number += whole[i];
+    }
+    if (shown[mark] == '.') return fraction.empty();
+    for (char c : fraction)
+      if (!IsDigit(c)) return false;
+    number += ".";
+    number += fraction;
     return true;
+  }
+
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+  // Blank, or "H:MM    DD.MM.YYYY   " (the separator a colon or a space, the hour 0 to 23
+  // without a leading zero) and, after the first tick, a weekday name.
+  static bool ClockWellFormed(std::string_view clock) {
+    if (clock.empty()) return true;
+    const std::size_t separator = clock.find_first_of(": ");
+    if (separator == std::string_view::npos || separator == 0 || separator > 2) return false;
+    int hour = 0;
+    for (char c : clock.substr(0, separator)) {
+      if (!IsDigit(c)) return false;
+      hour = hour * 10 + (c - '0');
+    }
+    if (hour > 23 || (separator == 2 && clock[0] == '0')) return false;
+    static constexpr std::string_view kRest = "99    99.99.9999   ";  // 9: any digit
+    const std::string_view rest = clock.substr(separator + 1);
+    if (rest.size() < kRest.size()) return false;
+    for (std::size_t i = 0; i < kRest.size(); ++i)
+      if (kRest[i] == '9' ? !IsDigit(rest[i]) : rest[i] != kRest[i]) return false;
+    const std::string_view weekday = rest.substr(kRest.size());
+    for (std::string_view name : {"", "Su.", "Mo.", "Tu.", "We.", "Th.", "Fr.", "Sa."})
+      if (weekday == name) return true;
+    return false;
   }
 
   void Check() {
@@ -208,11 +247,9 @@ class Session {
       if (number != x.substr(0, 17)) return Fail("the display is not the cut of X's text");
       if (!(std::fabs(ParseReal(x)) <= 1e15)) return Fail("the display shows an X beyond 10^15");
     }
-    static const std::regex kClock(
-        R"(^$|^(1?\d|2[0-3])[: ]\d\d    \d\d\.\d\d\.\d{4}   (Su\.|Mo\.|Tu\.|We\.|Th\.|Fr\.|Sa\.)?$)");
     const std::string clock(network_->ClockPanel->Panel()->Control()->Text().view());
     if (!clock.empty()) ++clockShown;
-    if (!std::regex_match(clock, kClock)) Fail("the clock text is malformed");
+    if (!ClockWellFormed(clock)) Fail("the clock text is malformed");
   }
 
   void Fail(const char* what) {
