@@ -78,11 +78,11 @@ cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf \
   "$WINEPREFIX/drive_c/windows/Fonts/"
 
 # --- 1. The scenarios through juvcalc-script.exe ------------------------------------------------
-# Windows writes text with CR LF line ends; the expected files have LF.
+# Windows writes text with CR LF line ends; the transcripts have LF.
 driver=(bash "$root/tests/wine/crlf.sh" "${wine[@]}" "$build/juvcalc-script.exe")
-for script in "$root"/tests/scenarios/*.script; do
-  name=$(basename "$script" .script)
-  if output=$(bash "$root/tests/scenarios/run-scenario.sh" "${driver[@]}" "$script" 2>&1); then
+for transcript in "$root"/tests/scenarios/*.scenario; do
+  name=$(basename "$transcript" .scenario)
+  if output=$(bash "$root/tests/scenarios/run-scenario.sh" "${driver[@]}" "$transcript" 2>&1); then
     pass "scenario $name"
   else
     fail "scenario $name"
