@@ -2,7 +2,7 @@
 // fontconfig, window frames, text placement and the faces of push buttons and radio boxes.
 // Everything draws with FLTK into the current window, in window coordinates.
 //
-// Deliberately not here: which control draws what and when (Fltk.cpp decides that), and any
+// Deliberately not here: which control draws what and when (Paint.cpp decides that), and any
 // state. The font cache is the one exception: fonts are opened once and kept.
 #pragma once
 

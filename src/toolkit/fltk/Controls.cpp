@@ -1,0 +1,425 @@
+// Making the widgets of the controls, placing them and applying the controls' settings to them.
+
+#include <FL/Fl.H>
+#include <FL/x.H>
+#include <X11/Xatom.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "toolkit/fltk/Internal.h"
+
+namespace juv {
+
+using namespace fltk;
+
+namespace fltk {
+
+TPaintRect ClientOnWindow(const TControl& control, const Fl_Widget& widget) {
+  if (control.Kind() == TControlKind::Form) return {0, 0, widget.w(), widget.h()};
+  const int frame = WindowFrameWidth(control.Style(), control.ExStyle());
+  return {widget.x() + frame, widget.y() + frame, widget.x() + widget.w() - frame,
+          widget.y() + widget.h() - frame};
+}
+
+TControlWidget::TControlWidget(TFltkPlatform& platform, TControl* control)
+    : Fl_Group(0, 0, 0, 0), platform_(platform), control_(control), pointer_(control) {
+  end();
+  resizable(nullptr);
+  box(FL_NO_BOX);
+}
+
+TControlWidget::~TControlWidget() {
+  while (children() > 0) remove(children() - 1);
+}
+
+TEditWidget::TEditWidget(TFltkPlatform& platform, TEditControl* control)
+    : Fl_Input(0, 0, 0, 0), platform_(platform), control_(control), pointer_(control) {
+  when(FL_WHEN_CHANGED);
+  callback(&TEditWidget::Edited);
+  Refresh();
+}
+
+void TEditWidget::Refresh() {
+  const TControl& c = *control_;
+  box(FrameBox(c));
+  color(ResolveColor(c.Color()));
+  selection_color(ResolveColor(SystemColor(13)));
+  textcolor(ResolveColor(c.Font().Color));
+  cursor_color(ResolveColor(c.Font().Color));
+  type((c.Style() & EditPassword) ? FL_SECRET_INPUT : FL_NORMAL_INPUT);
+  fontStale_ = true;
+}
+
+void TEditWidget::ShowText(std::string_view text) {
+  if (std::string_view(value(), static_cast<std::size_t>(size())) != text) {
+    value(text.data(), static_cast<int>(text.size()));
+  }
+}
+
+TFormWidget::TFormWidget(TFltkPlatform& platform, TFormWindow* form)
+    : Fl_Double_Window(1, 1), platform_(platform), form_(form), pointer_(form) {
+  end();
+  resizable(nullptr);
+  box(FL_FLAT_BOX);
+  callback(&TFormWidget::CloseBox, this);
+}
+
+TFormWidget::~TFormWidget() {
+  while (children() > 0) remove(children() - 1);
+}
+
+}  // namespace fltk
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// The controls and tooltips of this backend
+
+template <class Base>
+class TFltkControl final : public Base, public TNative {
+ public:
+  template <class... Args>
+  explicit TFltkControl(TFltkPlatform& platform, Args&&... args)
+      : Base(platform, std::forward<Args>(args)...), platform_(platform) {
+    widget_ = platform.MakeWidget(this);
+    platform.Place(this);
+  }
+  ~TFltkControl() override { platform_.DropWidget(widget_); }
+
+  Fl_Widget* Widget() const override { return widget_; }
+  TSize MeasureText(std::string_view text) const override {
+    return fltk::MeasureText(this->Font(), text);
+  }
+
+ protected:
+  void Apply(TSetting setting) override { platform_.ApplySetting(this, setting); }
+  TWindowHandle CreateWindowHandle() override {
+    return reinterpret_cast<TWindowHandle>(widget_ ? static_cast<void*>(widget_) : this);
+  }
+
+ private:
+  TFltkPlatform& platform_;
+  Fl_Widget* widget_ = nullptr;
+};
+
+// The entry field's own processing of keys is the native field's.
+class TFltkEdit final : public TEditControl, public TNative {
+ public:
+  TFltkEdit(TFltkPlatform& platform, TControl* parent, std::uint32_t style)
+      : TEditControl(platform, parent, style), platform_(platform) {
+    widget_ = platform.MakeWidget(this);
+    platform.Place(this);
+  }
+  ~TFltkEdit() override { platform_.DropWidget(widget_); }
+
+  Fl_Widget* Widget() const override { return widget_; }
+  TSize MeasureText(std::string_view text) const override {
+    return fltk::MeasureText(Font(), text);
+  }
+
+ protected:
+  void Apply(TSetting setting) override { platform_.ApplySetting(this, setting); }
+  TWindowHandle CreateWindowHandle() override { return reinterpret_cast<TWindowHandle>(widget_); }
+  void KeyDefault(std::int32_t key) override { (void)key; }
+
+ private:
+  TFltkPlatform& platform_;
+  Fl_Widget* widget_ = nullptr;
+};
+
+class TFltkTooltip final : public TTooltip {
+ public:
+  explicit TFltkTooltip(TControl* control) : TTooltip(control) {}
+
+ protected:
+  void Apply() override {
+    if (Fl_Widget* widget = WidgetOf(Control())) {
+      widget->copy_tooltip(Text().empty() ? nullptr : Text().c_str());
+    }
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Widgets made, placed and changed
+
+Fl_Widget* TFltkPlatform::MakeWidget(TControl* control) {
+  Fl_Group::current(nullptr);
+  Fl_Widget* widget = nullptr;
+  switch (control->Kind()) {
+    case TControlKind::Applet:
+      return nullptr;
+    case TControlKind::Form:
+      widget = new TFormWidget(*this, static_cast<TFormWindow*>(control));
+      break;
+    case TControlKind::Edit:
+      widget = new TEditWidget(*this, static_cast<TEditControl*>(control));
+      break;
+    default:
+      widget = new TControlWidget(*this, control);
+      break;
+  }
+  Fl_Group::current(nullptr);
+  if (control->Kind() != TControlKind::Form) {
+    // A new child window goes to the bottom of its siblings: FLTK draws the first child first.
+    if (Fl_Widget* parent = control->Parent() ? WidgetOf(control->Parent()) : nullptr) {
+      Fl_Group* group = parent->as_group() ? parent->as_group() : parent->parent();
+      if (group) group->insert(*widget, 0);
+    }
+  }
+  return widget;
+}
+
+void TFltkPlatform::DropWidget(Fl_Widget* widget) {
+  if (!widget) return;
+  if (Fl_Group* parent = widget->parent()) parent->remove(*widget);
+  delete widget;
+}
+
+void TFltkPlatform::Place(TControl* control) {
+  Fl_Widget* widget = WidgetOf(control);
+  if (!widget) return;
+  if (control->Kind() == TControlKind::Form) {
+    auto* window = static_cast<Fl_Window*>(widget);
+    const TNonClient nc = TopLevelFrame(control->Style(), control->ExStyle());
+    const int w = std::max(control->Width() - 2 * nc.Frame, 1);
+    const int h = std::max(control->Height() - 2 * nc.Frame - nc.Caption, 1);
+    window->resize(control->Left() + nc.Frame, control->Top() + nc.Frame + nc.Caption, w, h);
+    if (control->Style() & StyleThickFrame) {
+      window->size_range(1, 1);
+    } else {
+      window->size_range(w, h, w, h);
+    }
+  } else {
+    int x = control->Left();
+    int y = control->Top();
+    if (TControl* parent = control->Parent()) {
+      if (Fl_Widget* parentWidget = WidgetOf(parent)) {
+        const TPaintRect client = ClientOnWindow(*parent, *parentWidget);
+        x += client.Left;
+        y += client.Top;
+      }
+    }
+    widget->resize(x, y, std::max(control->Width(), 0), std::max(control->Height(), 0));
+  }
+  for (TControl* child : control->Children()) Place(child);
+}
+
+void TFltkPlatform::Repaint(const TControl* control) {
+  Fl_Widget* widget = WidgetOf(control);
+  if (!widget) return;
+  if (Fl_Window* window = widget->as_window()) {
+    window->redraw();
+    return;
+  }
+  // The whole area, with whatever lies above it: children of one parent may overlap.
+  if (Fl_Window* window = widget->window()) {
+    window->damage(FL_DAMAGE_ALL, widget->x(), widget->y(), widget->w(), widget->h());
+  }
+}
+
+void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
+  Fl_Widget* widget = WidgetOf(control);
+  if (!widget) return;
+  const bool form = control->Kind() == TControlKind::Form;
+  auto* edit = control->Kind() == TControlKind::Edit ? static_cast<TEditWidget*>(widget) : nullptr;
+  switch (setting) {
+    case TSetting::Text:
+    case TSetting::WindowText:
+      if (form) {
+        widget->copy_label(control->Text().c_str());
+      } else if (edit) {
+        edit->ShowText(control->Text().view());
+      }
+      Repaint(control);
+      break;
+    case TSetting::Left:
+    case TSetting::Top:
+    case TSetting::Width:
+    case TSetting::Height:
+    case TSetting::Style:
+    case TSetting::ExStyle:
+    case TSetting::Ctl3D:
+    case TSetting::Parent:
+      Repaint(control);  // where it was
+      if (setting == TSetting::Parent && !form) {
+        if (Fl_Group* old = widget->parent()) old->remove(*widget);
+        if (Fl_Widget* parent = control->Parent() ? WidgetOf(control->Parent()) : nullptr) {
+          Fl_Group* group = parent->as_group() ? parent->as_group() : parent->parent();
+          if (group) group->insert(*widget, 0);
+        }
+      }
+      if (edit) edit->Refresh();
+      Place(control);
+      Repaint(control);
+      break;
+    case TSetting::Color:
+    case TSetting::Transparent:
+    case TSetting::FontColor:
+    case TSetting::FontStyle:
+    case TSetting::FontName:
+    case TSetting::FontHeight:
+      if (edit) edit->Refresh();
+      if (form) widget->color(ResolveColor(control->Color()));
+      Repaint(control);
+      break;
+    case TSetting::Enabled:
+      if (control->Enabled()) {
+        widget->activate();
+      } else {
+        widget->deactivate();
+      }
+      Repaint(control);
+      break;
+    case TSetting::Visible:
+      if (form) break;  // a form appears and goes through Show and Hide
+      Repaint(control);
+      if (control->Visible()) {
+        widget->show();
+      } else {
+        widget->hide();
+      }
+      break;
+    case TSetting::Icon:
+      if (form) {
+        const auto icon = static_cast<const TFormWindow*>(control)->Icon();
+        static_cast<Fl_Window*>(widget)->icon(
+            icon != 0 && icon == reinterpret_cast<TIconHandle>(icon_.get()) ? icon_.get()
+                                                                            : nullptr);
+      }
+      break;
+    case TSetting::Show:
+      if (form) ShowForm(static_cast<TFormWindow*>(control));
+      break;
+    case TSetting::Hide:
+    case TSetting::Close:
+      if (form) widget->hide();
+      break;
+    case TSetting::WindowState:
+      if (form) {
+        auto* window = static_cast<TFormWidget*>(widget);
+        window->windowState = static_cast<const TFormWindow*>(control)->WindowState();
+        if (window->shown() && window->windowState == 1) window->iconize();
+      }
+      break;
+    case TSetting::LayeredAlpha:
+      if (form && widget->as_window()->shown()) {
+        const auto alpha = static_cast<const TFormWindow*>(control)->LayeredAlpha();
+        const unsigned long opacity = 0x01010101UL * alpha;
+        const Atom atom = XInternAtom(fl_display, "_NET_WM_WINDOW_OPACITY", False);
+        XChangeProperty(fl_display, fl_xid(widget->as_window()), atom, XA_CARDINAL, 32,
+                        PropModeReplace, reinterpret_cast<const unsigned char*>(&opacity), 1);
+      }
+      break;
+    case TSetting::TextAlign:
+    case TSetting::VerticalAlign:
+    case TSetting::Checked:
+    case TSetting::Items:
+    case TSetting::ItemIndex:
+    case TSetting::Invalidate:
+    case TSetting::AutoSize:
+      Repaint(control);
+      break;
+    case TSetting::Align:
+    case TSetting::TabStop:
+    case TSetting::TabOrder:
+    case TSetting::Margin:
+    case TSetting::Cursor:
+    case TSetting::RoleName:
+    case TSetting::HorizontalExtent:
+    case TSetting::TabNavigation:
+    case TSetting::Focus:
+    case TSetting::DragMove:
+      break;
+  }
+}
+
+void TFltkPlatform::ShowForm(TFormWindow* form) {
+  auto* window = static_cast<TFormWidget*>(WidgetOf(form));
+  if (!window) return;
+  Place(form);
+  if (window->windowState == 1) {
+    window->iconize();
+  } else {
+    window->show();
+  }
+  // The frame's buttons: a window without a sizing frame cannot be resized, and only the boxes
+  // its styles ask for are offered (Motif window-manager hints, read by most window managers).
+  struct {
+    unsigned long flags, functions, decorations;
+    long inputMode;
+    unsigned long status;
+  } hints{3, 0x20 | 0x04, 0x02 | 0x08 | 0x10, 0, 0};  // move, close; border, title, menu
+  const std::uint32_t style = form->Style();
+  if (style & StyleThickFrame) {
+    hints.functions |= 0x02;
+    hints.decorations |= 0x04;
+  }
+  if (style & StyleMinimizeBox) {
+    hints.functions |= 0x08;
+    hints.decorations |= 0x20;
+  }
+  if (style & StyleMaximizeBox) {
+    hints.functions |= 0x10;
+    hints.decorations |= 0x40;
+  }
+  const Atom atom = XInternAtom(fl_display, "_MOTIF_WM_HINTS", False);
+  XChangeProperty(fl_display, fl_xid(window), atom, atom, 32, PropModeReplace,
+                  reinterpret_cast<const unsigned char*>(&hints), 5);
+  XFlush(fl_display);
+}
+
+void TFltkPlatform::FocusMoved(TControl* control) {
+  Fl_Widget* widget = WidgetOf(control);
+  if (!widget) return;
+  Fl::focus(widget);
+  widget->handle(FL_FOCUS);
+  Repaint(control);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The factory
+
+std::unique_ptr<TAppletWindow> TFltkPlatform::NewApplet(const SharedString& caption) {
+  return std::make_unique<TFltkControl<TAppletWindow>>(*this, caption);
+}
+
+std::unique_ptr<TFormWindow> TFltkPlatform::NewForm(TControl* parent, const SharedString& caption) {
+  return std::make_unique<TFltkControl<TFormWindow>>(*this, parent, caption);
+}
+
+std::unique_ptr<TButtonControl> TFltkPlatform::NewButton(TControl* parent, const SharedString& text,
+                                                         std::uint32_t style) {
+  return std::make_unique<TFltkControl<TButtonControl>>(*this, parent, text, style);
+}
+
+std::unique_ptr<TLabelControl> TFltkPlatform::NewLabel(TControl* parent, const SharedString& text,
+                                                       std::uint32_t style) {
+  return std::make_unique<TFltkControl<TLabelControl>>(*this, parent, text, style);
+}
+
+std::unique_ptr<TEditControl> TFltkPlatform::NewEdit(TControl* parent, std::uint32_t style) {
+  return std::make_unique<TFltkEdit>(*this, parent, style);
+}
+
+std::unique_ptr<TPanelControl> TFltkPlatform::NewPanel(TControl* parent, const TBevel& bevel) {
+  return std::make_unique<TFltkControl<TPanelControl>>(*this, parent, bevel);
+}
+
+std::unique_ptr<TRadioBoxControl> TFltkPlatform::NewRadioBox(TControl* parent,
+                                                             const SharedString& text,
+                                                             std::uint32_t style) {
+  return std::make_unique<TFltkControl<TRadioBoxControl>>(*this, parent, text, style);
+}
+
+std::unique_ptr<TListBoxControl> TFltkPlatform::NewListBox(TControl* parent, std::uint32_t style) {
+  return std::make_unique<TFltkControl<TListBoxControl>>(*this, parent, style);
+}
+
+std::unique_ptr<TTooltip> TFltkPlatform::NewTooltip(TControl* control) {
+  return std::make_unique<TFltkTooltip>(control);
+}
+
+}  // namespace juv

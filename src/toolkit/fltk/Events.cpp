@@ -1,0 +1,438 @@
+// FLTK's pointer and key events, turned into the controls' user actions.
+
+#include <FL/Fl.H>
+
+#include <algorithm>
+
+#include "toolkit/fltk/Internal.h"
+
+namespace juv {
+
+using namespace fltk;
+
+namespace {
+
+bool TakesFocus(TControlKind kind) {
+  return kind == TControlKind::Button || kind == TControlKind::Edit ||
+         kind == TControlKind::RadioBox || kind == TControlKind::ListBox;
+}
+
+std::uint8_t ModelButton(int flButton) {
+  switch (flButton) {
+    case FL_LEFT_MOUSE:
+      return MouseLeft;
+    case FL_RIGHT_MOUSE:
+      return MouseRight;
+    default:
+      return MouseMiddle;
+  }
+}
+
+std::uint32_t ButtonFlag(std::uint8_t button) {
+  return button == MouseLeft ? MkLButton : button == MouseRight ? MkRButton : MkMButton;
+}
+
+// The key-state flags of the current event.
+std::uint32_t KeyState() {
+  const int state = Fl::event_state();
+  std::uint32_t flags = 0;
+  if (state & FL_BUTTON1) flags |= MkLButton;
+  if (state & FL_BUTTON2) flags |= MkMButton;
+  if (state & FL_BUTTON3) flags |= MkRButton;
+  if (state & FL_SHIFT) flags |= MkShift;
+  if (state & FL_CTRL) flags |= MkControl;
+  if (state & FL_ALT) flags |= MkAlt;
+  return flags;
+}
+
+// The widget the last button went down on: a double click to FLTK is one to Windows only when
+// both clicks hit the same window.
+const Fl_Widget* g_lastPressed = nullptr;
+
+// A visible, active child of `group` lies under the pointer.
+bool ChildUnderPointer(Fl_Group& group) {
+  for (int i = group.children(); i-- > 0;) {
+    Fl_Widget* child = group.child(i);
+    if (child->visible() && child->active() && Fl::event_inside(child)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The pointer
+
+namespace fltk {
+
+void TPointer::Press(const Fl_Widget& widget) {
+  const std::uint8_t button = ModelButton(Fl::event_button());
+  const TMouseInfo info = Info(widget, button, KeyState() | ButtonFlag(button));
+  if (button == MouseLeft) {
+    held_ = true;
+    inside_ = true;
+  }
+  const bool again = Fl::event_clicks() > 0 && g_lastPressed == &widget;
+  g_lastPressed = &widget;
+  if (again) {
+    control_->UserDblClick(info);
+    if (TakesFocus(control_->Kind()) && !control_->Focused() && control_->Enabled()) {
+      control_->SetFocus();
+    }
+  } else {
+    control_->UserMouseDown(info);
+  }
+}
+
+void TPointer::Drag(const Fl_Widget& widget) {
+  inside_ = Fl::event_inside(&widget) != 0;
+  control_->UserMouseMove(Info(widget, 0, KeyState()));
+}
+
+bool TPointer::Release(const Fl_Widget& widget) {
+  const std::uint8_t button = ModelButton(Fl::event_button());
+  const bool click = button == MouseLeft && held_ && Fl::event_inside(&widget);
+  if (button == MouseLeft) held_ = false;
+  control_->UserMouseUp(Info(widget, button, KeyState() & ~ButtonFlag(button)));
+  return click;
+}
+
+void TPointer::Over(const Fl_Widget& widget) {
+  if (!hovering_) {
+    hovering_ = true;
+    control_->UserMouseEnter();
+  }
+  control_->UserMouseMove(Info(widget, 0, KeyState()));
+}
+
+void TPointer::Gone() {
+  if (!hovering_) return;
+  hovering_ = false;
+  control_->UserMouseLeave();
+}
+
+TMouseInfo TPointer::Info(const Fl_Widget& widget, std::uint8_t button, std::uint32_t shift) const {
+  const TPaintRect client = ClientOnWindow(*control_, widget);
+  return TMouseInfo{button, shift, static_cast<std::int16_t>(Fl::event_x() - client.Left),
+                    static_cast<std::int16_t>(Fl::event_y() - client.Top)};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The controls drawn by this backend
+
+int TControlWidget::handle(int event) {
+  switch (event) {
+    case FL_PUSH:
+      if (ChildUnderPointer(*this)) return Fl_Group::handle(event);
+      pointer_.Press(*this);
+      if (control_->Kind() == TControlKind::ListBox && Fl::event_button() == FL_LEFT_MOUSE) {
+        SelectAt(Fl::event_y());
+      }
+      platform_.Repaint(control_);
+      return 1;
+    case FL_DRAG:
+      pointer_.Drag(*this);
+      platform_.Repaint(control_);
+      return 1;
+    case FL_RELEASE:
+      if (pointer_.Release(*this)) {
+        platform_.Repaint(control_);
+        control_->UserClick();
+      } else {
+        platform_.Repaint(control_);
+      }
+      return 1;
+    case FL_ENTER:
+    case FL_MOVE:
+      // Hands the pointer to a child under it, or makes this the widget below the mouse.
+      Fl_Group::handle(event);
+      if (Fl::belowmouse() == this) {
+        pointer_.Over(*this);
+      } else {
+        pointer_.Gone();
+      }
+      return 1;
+    case FL_LEAVE:
+      pointer_.Gone();
+      return 1;
+    case FL_FOCUS:
+      return platform_.Focused() == control_ ? 1 : 0;
+    case FL_UNFOCUS:
+      platform_.Repaint(control_);
+      return 1;
+    case FL_KEYBOARD:
+      return KeyDown();
+    case FL_KEYUP:
+      return KeyUp();
+    default:
+      return Fl_Group::handle(event);
+  }
+}
+
+bool TControlWidget::Pushable() const {
+  return control_->Kind() == TControlKind::Button || control_->Kind() == TControlKind::RadioBox;
+}
+
+int TControlWidget::KeyDown() {
+  const std::int32_t key = VirtualKeyOf(Fl::event_key());
+  if (key == VkTab) {
+    platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
+  } else if (key != 0 && control_->UserKeyDown(key) && key == VkSpace && Pushable()) {
+    spaceDown_ = true;
+    platform_.Repaint(control_);
+  }
+  return 1;
+}
+
+int TControlWidget::KeyUp() {
+  const std::int32_t key = VirtualKeyOf(Fl::event_key());
+  if (key == 0) return 1;
+  control_->UserKeyUp(key);
+  if (key == VkSpace && spaceDown_) {
+    spaceDown_ = false;
+    platform_.Repaint(control_);
+    control_->UserClick();
+  }
+  return 1;
+}
+
+void TControlWidget::SelectAt(int y) {
+  auto* list = static_cast<TListBoxControl*>(control_);
+  const TPaintRect client = ClientOnWindow(*list, *this);
+  const int lineHeight = std::max(MeasureText(list->Font(), "X").Height, 1);
+  const int index = (y - client.Top) / lineHeight;
+  if (y >= client.Top && index < list->ItemCount()) list->UserSelect(index);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The entry field
+
+int TEditWidget::handle(int event) {
+  TakeFont();
+  switch (event) {
+    case FL_PUSH:
+      pointer_.Press(*this);
+      Fl_Input::handle(event);
+      return 1;
+    case FL_DRAG:
+      pointer_.Drag(*this);
+      return Fl_Input::handle(event);
+    case FL_RELEASE:
+      pointer_.Release(*this);
+      return Fl_Input::handle(event);
+    case FL_ENTER:
+    case FL_MOVE:
+      pointer_.Over(*this);
+      Fl_Input::handle(event);
+      return 1;
+    case FL_LEAVE:
+      pointer_.Gone();
+      return Fl_Input::handle(event);
+    case FL_FOCUS:
+      return platform_.Focused() == control_ ? Fl_Input::handle(event) : 0;
+    case FL_KEYBOARD: {
+      const std::int32_t key = VirtualKeyOf(Fl::event_key());
+      if (key == VkTab) {
+        platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
+      } else if (key == 0 || control_->UserKeyDown(key)) {
+        Fl_Input::handle(event);
+      }
+      return 1;
+    }
+    case FL_KEYUP: {
+      const std::int32_t key = VirtualKeyOf(Fl::event_key());
+      if (key != 0) control_->UserKeyUp(key);
+      return 1;
+    }
+    default:
+      return Fl_Input::handle(event);
+  }
+}
+
+void TEditWidget::Edited(Fl_Widget* widget, void*) {
+  auto* self = static_cast<TEditWidget*>(widget);
+  self->control_->UserTextChanged(
+      std::string_view(self->value(), static_cast<std::size_t>(self->size())));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Forms
+
+int TFormWidget::handle(int event) {
+  switch (event) {
+    case FL_PUSH:
+      if (ChildUnderPointer(*this)) return Fl_Double_Window::handle(event);
+      pointer_.Press(*this);
+      return 1;
+    case FL_DRAG:
+      pointer_.Drag(*this);
+      return 1;
+    case FL_RELEASE:
+      pointer_.Release(*this);
+      return 1;
+    case FL_ENTER:
+    case FL_MOVE:
+      Fl_Double_Window::handle(event);
+      if (Fl::belowmouse() == this) {
+        pointer_.Over(*this);
+      } else {
+        pointer_.Gone();
+      }
+      return 1;
+    case FL_LEAVE:
+      pointer_.Gone();
+      return Fl_Double_Window::handle(event);
+    case FL_FOCUS:
+      // Back from another application: the control the model has focused gets the keys.
+      if (TControl* focused = platform_.Focused()) {
+        if (Fl_Widget* widget = WidgetOf(focused); widget && widget->window() == this) {
+          Fl::focus(widget);
+        }
+      }
+      return 1;
+    case FL_KEYBOARD:
+    case FL_KEYUP:
+      return Key(event);
+    case FL_SHORTCUT:
+      // A key that no widget has the focus for (the window never got the input focus, as
+      // under a bare X server): on Windows it goes to the form.
+      if (Fl::focus() && contains(Fl::focus())) return 0;
+      return Key(FL_KEYBOARD);
+    default:
+      return Fl_Double_Window::handle(event);
+  }
+}
+
+int TFormWidget::Key(int event) {
+  const std::int32_t key = VirtualKeyOf(Fl::event_key());
+  if (key == 0) return 1;
+  if (event == FL_KEYUP) {
+    form_->UserKeyUp(key);
+  } else if (key == VkTab) {
+    platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
+  } else {
+    form_->UserKeyDown(key);
+  }
+  return 1;
+}
+
+void TFormWidget::CloseBox(Fl_Widget*, void* data) {
+  // FLTK also calls a window's callback for Escape; a form is closed only by its close box.
+  if (Fl::event() == FL_SHORTCUT && Fl::event_key() == FL_Escape) return;
+  static_cast<TFormWidget*>(data)->form_->UserClose();
+}
+
+}  // namespace fltk
+
+// ---------------------------------------------------------------------------------------------
+// Keys
+
+void TFltkPlatform::TabKey(bool backwards) {
+  TControl* focused = Focused();
+  TFormWindow* form = focused ? focused->Form() : (Applet() ? Applet()->MainForm() : nullptr);
+  if (form && form->TabNavigation() && (!focused || focused->TabKeyLeaves())) {
+    form->Tabulate(backwards);
+  } else if (TControl* target = focused ? focused : form) {
+    if (target->UserKeyDown(VkTab)) target->UserChar('\t');
+  }
+}
+
+std::int32_t VirtualKeyOf(int key) {
+  if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
+  if ((key >= '0' && key <= '9') || key == ' ') return key;
+  if (key > FL_F && key <= FL_F + 24) return 0x70 + (key - FL_F - 1);
+  if (key >= FL_KP + '0' && key <= FL_KP + '9') return 0x60 + (key - FL_KP - '0');
+  switch (key) {
+    case FL_BackSpace:
+      return VkBack;
+    case FL_Tab:
+      return VkTab;
+    case FL_Enter:
+    case FL_KP_Enter:
+      return VkReturn;
+    case FL_Escape:
+      return VkEscape;
+    case FL_Delete:
+      return VkDelete;
+    case FL_Insert:
+      return 0x2D;
+    case FL_Home:
+      return 0x24;
+    case FL_End:
+      return 0x23;
+    case FL_Page_Up:
+      return 0x21;
+    case FL_Page_Down:
+      return 0x22;
+    case FL_Left:
+      return 0x25;
+    case FL_Up:
+      return 0x26;
+    case FL_Right:
+      return 0x27;
+    case FL_Down:
+      return 0x28;
+    case FL_Shift_L:
+    case FL_Shift_R:
+      return VkShift;
+    case FL_Control_L:
+    case FL_Control_R:
+      return 0x11;
+    case FL_Alt_L:
+    case FL_Alt_R:
+      return 0x12;
+    case FL_Pause:
+      return 0x13;
+    case FL_Caps_Lock:
+      return 0x14;
+    case FL_Print:
+      return 0x2C;
+    case FL_Meta_L:
+      return 0x5B;
+    case FL_Meta_R:
+      return 0x5C;
+    case FL_Menu:
+      return 0x5D;
+    case FL_Num_Lock:
+      return 0x90;
+    case FL_Scroll_Lock:
+      return 0x91;
+    case FL_KP + '*':
+      return 0x6A;
+    case FL_KP + '+':
+      return 0x6B;
+    case FL_KP + '-':
+      return 0x6D;
+    case FL_KP + '.':
+    case FL_KP + ',':
+      return 0x6E;
+    case FL_KP + '/':
+      return 0x6F;
+    case ';':
+      return 0xBA;
+    case '=':
+      return 0xBB;
+    case ',':
+      return 0xBC;
+    case '-':
+      return 0xBD;
+    case '.':
+      return 0xBE;
+    case '/':
+      return 0xBF;
+    case '`':
+      return 0xC0;
+    case '[':
+      return 0xDB;
+    case '\\':
+      return 0xDC;
+    case ']':
+      return 0xDD;
+    case '\'':
+      return 0xDE;
+    default:
+      return 0;
+  }
+}
+
+}  // namespace juv

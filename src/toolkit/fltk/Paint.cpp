@@ -1,0 +1,150 @@
+// Drawing the controls: which look each kind of control takes from its state, and the frames of
+// the entry field. The looks themselves are in FltkLook.h.
+
+#include <FL/Fl.H>
+#include <FL/fl_draw.H>
+
+#include "toolkit/fltk/Internal.h"
+
+namespace juv::fltk {
+
+// ---------------------------------------------------------------------------------------------
+// The controls drawn by this backend
+
+void TControlWidget::draw() {
+  const TPaintRect client = ClientOnWindow(*control_, *this);
+  if (damage() & ~FL_DAMAGE_CHILD) {
+    fl_push_clip(x(), y(), w(), h());
+    DrawWindowFrame(*control_, {x(), y(), x() + w(), y() + h()});
+    fl_push_clip(client.Left, client.Top, client.Right - client.Left, client.Bottom - client.Top);
+    DrawFace(client);
+    fl_pop_clip();
+    fl_pop_clip();
+  }
+  fl_push_clip(client.Left, client.Top, client.Right - client.Left, client.Bottom - client.Top);
+  draw_children();
+  fl_pop_clip();
+}
+
+void TControlWidget::DrawFace(const TPaintRect& client) {
+  const TControl& c = *control_;
+  const bool focused = c.Focused() && Fl::focus() == this;
+  switch (c.Kind()) {
+    case TControlKind::Button:
+      DrawPushButton(client, c.Text().view(), c.Font(), pointer_.Held() || spaceDown_, focused,
+                     c.Enabled());
+      break;
+    case TControlKind::Label:
+      DrawLabel(client);
+      break;
+    case TControlKind::Panel:
+      DrawPanelSteps(static_cast<const TPanelControl&>(c), client);
+      break;
+    case TControlKind::RadioBox:
+      DrawRadioBox(client, c.Text().view(), c.Font(), ResolveColor(c.Color()), c.Transparent(),
+                   static_cast<const TRadioBoxControl&>(c).Checked(), focused, c.Enabled());
+      break;
+    case TControlKind::ListBox:
+      DrawList(client, focused);
+      break;
+    default:
+      break;
+  }
+}
+
+void TControlWidget::DrawLabel(const TPaintRect& client) {
+  const TControl& c = *control_;
+  if (!c.Transparent()) FillRect(client, ResolveColor(c.Color()));
+  std::uint32_t format = DrawExpandTabs;
+  switch (c.Style() & LabelTypeMask) {
+    case LabelCenter:
+      format |= DrawCenter | DrawWordBreak;
+      break;
+    case LabelRight:
+      format |= DrawRight | DrawWordBreak;
+      break;
+    case LabelLeftNoWordWrap:
+      format |= DrawLeft;
+      break;
+    default:
+      format |= DrawLeft | DrawWordBreak;
+      break;
+  }
+  if (c.Style() & LabelNoPrefix) format |= DrawNoPrefix;
+  const Fl_Color color = c.Enabled() ? ResolveColor(c.Font().Color) : ResolveColor(SystemColor(17));
+  DrawText(c.Text().view(), client, format, c.Font(), color);
+}
+
+void TControlWidget::DrawList(const TPaintRect& client, bool focused) {
+  const auto& list = static_cast<const TListBoxControl&>(*control_);
+  FillRect(client, ResolveColor(list.Color()));
+  const int lineHeight = MeasureText(list.Font(), "X").Height;
+  int top = client.Top;
+  for (std::int32_t i = 0; i < list.ItemCount() && top < client.Bottom; ++i) {
+    const TPaintRect line{client.Left, top, client.Right, top + lineHeight};
+    Fl_Color text = ResolveColor(list.Font().Color);
+    if (i == list.ItemIndex()) {
+      FillRect(line, ResolveColor(SystemColor(13)));
+      text = ResolveColor(SystemColor(14));
+      if (focused) DrawFocusRect(line);
+    }
+    DrawText(list.Item(i).view(), {line.Left + 2, line.Top, line.Right, line.Bottom},
+             DrawLeft | DrawSingleLine | DrawNoPrefix | DrawExpandTabs, list.Font(), text);
+    top += lineHeight;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The entry field
+
+namespace {
+
+// Frame box types for the entry field, one per frame its styles can give it.
+constexpr Fl_Boxtype kFrameBoxes = FL_FREE_BOXTYPE;
+
+template <int Border, int Edge>
+void DrawFrameBox(int x, int y, int w, int h, Fl_Color color) {
+  TPaintRect r{x, y, x + w, y + h};
+  if (Border) {
+    FrameRect(r, FL_BLACK, FL_BLACK);
+    r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  }
+  if (Edge) {
+    FrameRect(r, ResolveColor(SystemColor(ColorButtonShadow)),
+              ResolveColor(SystemColor(ColorButtonHighlight)));
+    r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+    FrameRect(r, ResolveColor(SystemColor(21)), ResolveColor(SystemColor(22)));
+    r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
+  }
+  FillRect(r, color);
+}
+
+}  // namespace
+
+void RegisterFrameBoxes() {
+  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 0), DrawFrameBox<0, 0>, 0, 0, 0, 0);
+  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 1), DrawFrameBox<1, 0>, 1, 1, 2, 2);
+  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 2), DrawFrameBox<0, 1>, 2, 2, 4, 4);
+  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 3), DrawFrameBox<1, 1>, 3, 3, 6, 6);
+}
+
+Fl_Boxtype FrameBox(const TControl& control) {
+  const int index =
+      ((control.Style() & StyleBorder) ? 1 : 0) + ((control.ExStyle() & ExStyleClientEdge) ? 2 : 0);
+  return static_cast<Fl_Boxtype>(kFrameBoxes + index);
+}
+
+void TEditWidget::draw() {
+  TakeFont();
+  Fl_Input::draw();
+}
+
+void TEditWidget::TakeFont() {
+  if (!fontStale_) return;
+  fontStale_ = false;
+  const TFace face = ResolveFont(control_->Font());
+  textfont(face.Face);
+  textsize(face.Size);
+}
+
+}  // namespace juv::fltk
