@@ -1,0 +1,442 @@
+// Making the windows of the controls and applying the controls' settings to them.
+
+#include <utility>
+
+#include "toolkit/win32/Internal.h"
+
+namespace juv {
+
+using namespace win32;
+
+namespace {
+
+HFONT MakeFont(const TControlFont& font) {
+  const std::wstring face = Wide(font.Name.view());
+  return CreateFontW(font.Height, 0, 0, 0, font.Weight, (font.Style & FontItalic) != 0,
+                     (font.Style & FontUnderline) != 0, (font.Style & FontStrikeOut) != 0,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                     DEFAULT_PITCH | FF_DONTCARE, face.c_str());
+}
+
+// While the backend itself changes a window, the notifications that change raises are its own
+// echo and must not reach the model a second time.
+class TApplying {
+ public:
+  explicit TApplying(int& depth) : depth_(depth) { ++depth_; }
+  ~TApplying() { --depth_; }
+  TApplying(const TApplying&) = delete;
+  TApplying& operator=(const TApplying&) = delete;
+
+ private:
+  int& depth_;
+};
+
+template <class Base>
+class TWin32 final : public Base, public TNative {
+ public:
+  template <class... Args>
+  explicit TWin32(TWin32Platform& platform, Args&&... args)
+      : Base(platform, std::forward<Args>(args)...), TNative(platform) {}
+  ~TWin32() override { Destroy(); }
+
+  TControl& Model() override { return *this; }
+  TSize MeasureText(std::string_view text) const override { return Measure(text); }
+
+ protected:
+  void Apply(TSetting setting) override { TNative::Apply(setting); }
+  TWindowHandle CreateWindowHandle() override {
+    return reinterpret_cast<TWindowHandle>(TNative::Create());
+  }
+  void WindowCreated() override {
+    Base::WindowCreated();
+    // A tooltip made before the window existed is attached now.
+    if (TTooltip* tooltip = Base::Tooltip()) tooltip->SetText(tooltip->Text());
+  }
+};
+
+class TWin32Tooltip final : public TTooltip {
+ public:
+  explicit TWin32Tooltip(TControl* control) : TTooltip(control) {}
+  ~TWin32Tooltip() override {
+    if (TNative* native = Native()) {
+      if (native->TipWindow()) DestroyWindow(native->TipWindow());
+      native->SetTipWindow(nullptr);
+    }
+  }
+
+ protected:
+  // Sets the text, creating the tooltip window the first time the control's window exists.
+  void Apply() override {
+    TNative* native = Native();
+    if (!native) return;
+    std::wstring text = Wide(Text().view());
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.uFlags = TTF_IDISHWND;
+    tool.hwnd = GetParent(native->Window());
+    tool.uId = reinterpret_cast<UINT_PTR>(native->Window());
+    tool.lpszText = text.data();
+    if (!native->TipWindow()) {
+      HWND tip = CreateWindowExW(
+          WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+          CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+          GetAncestor(native->Window(), GA_ROOT), nullptr, GetModuleHandleW(nullptr), nullptr);
+      native->SetTipWindow(tip);
+      SendMessageW(tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    } else {
+      SendMessageW(native->TipWindow(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+  }
+
+ private:
+  TNative* Native() const {
+    TControl* control = Control();
+    if (!control || !control->HandleAllocated()) return nullptr;
+    return TNative::Of(reinterpret_cast<HWND>(control->Handle()));
+  }
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creating and changing windows
+
+namespace win32 {
+
+std::uint32_t TNative::NativeStyle() {
+  TControl& model = Model();
+  std::uint32_t style = model.Style() & ~static_cast<std::uint32_t>(WS_VISIBLE);
+  if (hwnd_ && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_VISIBLE)) style |= WS_VISIBLE;
+  switch (model.Kind()) {
+    case TControlKind::Button:
+      // Drawn by the form or panel, so that the key's font colour shows.
+      style = (style & ~static_cast<std::uint32_t>(BS_TYPEMASK)) | BS_OWNERDRAW;
+      break;
+    case TControlKind::ListBox:
+      // The model keeps the order; the window shows the items as the model has them.
+      style &= ~static_cast<std::uint32_t>(LBS_SORT);
+      break;
+    default:
+      break;
+  }
+  return style;
+}
+
+HWND TNative::Create() {
+  TControl& model = Model();
+  TApplying applying(applying_);
+  const wchar_t* windowClass = nullptr;
+  HWND parent = nullptr;
+  std::uint32_t style = NativeStyle();
+  std::uint32_t exStyle = model.ExStyle();
+  int left = model.Left(), top = model.Top(), width = model.Width(), height = model.Height();
+  switch (model.Kind()) {
+    case TControlKind::Applet:
+      // A stand-in that is never shown: it holds the caption and icon and ends the loop.
+      windowClass = kAppletClass;
+      style = WS_POPUP;
+      left = top = width = height = 0;
+      break;
+    case TControlKind::Form:
+      windowClass = kFormClass;
+      style &= ~static_cast<std::uint32_t>(WS_CHILD);
+      break;
+    case TControlKind::Panel:
+      windowClass = kPanelClass;
+      break;
+    case TControlKind::Button:
+    case TControlKind::RadioBox:
+      windowClass = WC_BUTTONW;
+      break;
+    case TControlKind::Label:
+      windowClass = WC_STATICW;
+      break;
+    case TControlKind::Edit:
+      windowClass = WC_EDITW;
+      break;
+    case TControlKind::ListBox:
+      windowClass = WC_LISTBOXW;
+      break;
+  }
+  if (model.Kind() != TControlKind::Applet && model.Kind() != TControlKind::Form) {
+    parent = model.Parent() ? reinterpret_cast<HWND>(model.Parent()->Handle()) : nullptr;
+    if (model.Visible()) style |= WS_VISIBLE;
+  }
+  const std::wstring text = Wide(model.Text().view());
+  hwnd_ = CreateWindowExW(exStyle, windowClass, text.c_str(), style, left, top, width, height,
+                          parent, nullptr, GetModuleHandleW(nullptr), this);
+  SetPropW(hwnd_, kNativeProp, this);
+  if (windowClass != kAppletClass && windowClass != kFormClass && windowClass != kPanelClass) {
+    original_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+  }
+  RebuildFont();
+  switch (model.Kind()) {
+    case TControlKind::RadioBox:
+      SendMessageW(hwnd_, BM_SETCHECK,
+                   static_cast<const TRadioBoxControl&>(model).Checked() ? BST_CHECKED : 0, 0);
+      break;
+    case TControlKind::ListBox:
+      FillItems();
+      SendMessageW(hwnd_, LB_SETHORIZONTALEXTENT,
+                   static_cast<const TListBoxControl&>(model).HorizontalExtent(), 0);
+      break;
+    case TControlKind::Applet:
+    case TControlKind::Form: {
+      const TIconHandle icon = model.Kind() == TControlKind::Form
+                                   ? static_cast<const TFormWindow&>(model).Icon()
+                                   : static_cast<const TAppletWindow&>(model).Icon();
+      if (icon) {
+        SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(icon));
+        SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(icon));
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return hwnd_;
+}
+
+void TNative::RebuildFont() {
+  if (!hwnd_ || Model().Kind() == TControlKind::Applet) return;
+  HFONT old = font_;
+  font_ = MakeFont(Model().Font());
+  SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+  if (old) DeleteObject(old);
+}
+
+void TNative::ApplyFrame() {
+  SetWindowLongW(hwnd_, GWL_STYLE, static_cast<LONG>(NativeStyle()));
+  SetWindowLongW(hwnd_, GWL_EXSTYLE, static_cast<LONG>(Model().ExStyle()));
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+               SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void TNative::FillItems() {
+  const auto& list = static_cast<const TListBoxControl&>(Model());
+  SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
+  for (const SharedString& item : list.Items()) {
+    const std::wstring wide = Wide(item.view());
+    SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str()));
+  }
+  SendMessageW(hwnd_, LB_SETCURSEL, static_cast<WPARAM>(list.ItemIndex()), 0);
+}
+
+void TNative::Apply(TSetting setting) {
+  if (!hwnd_) return;
+  TControl& model = Model();
+  TApplying applying(applying_);
+  const TControlKind kind = model.Kind();
+  switch (setting) {
+    case TSetting::Text:
+    case TSetting::WindowText: {
+      const std::wstring text = Wide(model.Text().view());
+      SetWindowTextW(hwnd_, text.c_str());
+      if (kind == TControlKind::Panel) InvalidateRect(hwnd_, nullptr, TRUE);
+      break;
+    }
+    case TSetting::Left:
+    case TSetting::Top:
+    case TSetting::Width:
+    case TSetting::Height:
+      if (kind != TControlKind::Applet) {
+        SetWindowPos(hwnd_, nullptr, model.Left(), model.Top(), model.Width(), model.Height(),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+      }
+      break;
+    case TSetting::Ctl3D:
+    case TSetting::Style:
+    case TSetting::ExStyle:
+    case TSetting::TabStop:
+      if (kind != TControlKind::Applet) ApplyFrame();
+      break;
+    case TSetting::TextAlign:
+      if (kind == TControlKind::Label) {
+        ApplyFrame();
+      } else {
+        InvalidateRect(hwnd_, nullptr, TRUE);
+      }
+      break;
+    case TSetting::Color:
+    case TSetting::Transparent:
+    case TSetting::FontColor:
+    case TSetting::VerticalAlign:
+    case TSetting::Invalidate:
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      break;
+    case TSetting::FontStyle:
+    case TSetting::FontName:
+    case TSetting::FontHeight:
+      RebuildFont();
+      InvalidateRect(hwnd_, nullptr, TRUE);
+      break;
+    case TSetting::Enabled:
+      EnableWindow(hwnd_, model.Enabled() ? TRUE : FALSE);
+      break;
+    case TSetting::Visible:
+      // A form appears through Show, once the message loop runs; the application window never.
+      if (kind == TControlKind::Form) {
+        if (!model.Visible()) ShowWindow(hwnd_, SW_HIDE);
+      } else if (kind != TControlKind::Applet) {
+        ShowWindow(hwnd_, model.Visible() ? SW_SHOWNA : SW_HIDE);
+      }
+      break;
+    case TSetting::Parent:
+      if (model.Parent() && model.Parent()->HandleAllocated() && kind != TControlKind::Form) {
+        SetParent(hwnd_, reinterpret_cast<HWND>(model.Parent()->Handle()));
+      }
+      break;
+    case TSetting::Icon: {
+      const TIconHandle icon = kind == TControlKind::Form
+                                   ? static_cast<const TFormWindow&>(model).Icon()
+                                   : static_cast<const TAppletWindow&>(model).Icon();
+      SendMessageW(hwnd_, WM_SETICON, ICON_BIG, static_cast<LPARAM>(icon));
+      SendMessageW(hwnd_, WM_SETICON, ICON_SMALL, static_cast<LPARAM>(icon));
+      break;
+    }
+    case TSetting::WindowState: {
+      const std::uint8_t state = static_cast<const TFormWindow&>(model).WindowState();
+      ShowWindow(hwnd_, state == 1 ? SW_MINIMIZE : state == 2 ? SW_MAXIMIZE : SW_RESTORE);
+      break;
+    }
+    case TSetting::LayeredAlpha: {
+      // Looked up at run time: older systems have no layered windows, and then it does nothing.
+      using TSetLayered = BOOL(WINAPI*)(HWND, COLORREF, BYTE, DWORD);
+      HMODULE user32 = GetModuleHandleW(L"user32.dll");
+      const auto set = user32 ? reinterpret_cast<TSetLayered>(reinterpret_cast<void*>(
+                                    GetProcAddress(user32, "SetLayeredWindowAttributes")))
+                              : nullptr;
+      if (set && (model.ExStyle() & ExStyleLayered)) {
+        set(hwnd_, 0, static_cast<const TFormWindow&>(model).LayeredAlpha(), LWA_ALPHA);
+      }
+      break;
+    }
+    case TSetting::Checked:
+      SendMessageW(hwnd_, BM_SETCHECK,
+                   static_cast<const TRadioBoxControl&>(model).Checked() ? BST_CHECKED : 0, 0);
+      break;
+    case TSetting::Items:
+      FillItems();
+      break;
+    case TSetting::ItemIndex:
+      SendMessageW(hwnd_, LB_SETCURSEL,
+                   static_cast<WPARAM>(static_cast<const TListBoxControl&>(model).ItemIndex()), 0);
+      break;
+    case TSetting::HorizontalExtent:
+      SendMessageW(
+          hwnd_, LB_SETHORIZONTALEXTENT,
+          static_cast<WPARAM>(static_cast<const TListBoxControl&>(model).HorizontalExtent()), 0);
+      break;
+    case TSetting::Focus:
+      if (GetFocus() != hwnd_) SetFocus(hwnd_);
+      break;
+    case TSetting::DragMove:
+      SendMessageW(hwnd_, WM_SYSCOMMAND, SysCommandDragMove, 0);
+      break;
+    case TSetting::Show:
+      ShowWindow(hwnd_, SW_SHOW);
+      UpdateWindow(hwnd_);
+      break;
+    case TSetting::Hide:
+    case TSetting::Close:
+      if (kind == TControlKind::Form) ShowWindow(hwnd_, SW_HIDE);
+      break;
+    case TSetting::Align:
+    case TSetting::TabOrder:
+    case TSetting::Margin:
+    case TSetting::Cursor:
+    case TSetting::RoleName:
+    case TSetting::AutoSize:
+    case TSetting::TabNavigation:
+      // The model keeps these; the windows need nothing (tab order and the cursor are read when
+      // Tab is pressed and when the pointer moves).
+      break;
+  }
+}
+
+void TNative::Destroy() {
+  if (tooltip_) {
+    DestroyWindow(tooltip_);
+    tooltip_ = nullptr;
+  }
+  if (hwnd_) {
+    RemovePropW(hwnd_, kNativeProp);
+    if (original_) SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    if (IsWindow(hwnd_)) DestroyWindow(hwnd_);
+    hwnd_ = nullptr;
+  }
+  if (font_) {
+    DeleteObject(font_);
+    font_ = nullptr;
+  }
+}
+
+TSize TNative::Measure(std::string_view text) const {
+  HDC dc = GetDC(hwnd_);
+  HFONT font = font_ ? font_ : MakeFont(const_cast<TNative*>(this)->Model().Font());
+  HGDIOBJ old = SelectObject(dc, font);
+  const std::wstring wide = Wide(text);
+  SIZE size{0, 0};
+  if (wide.empty()) {
+    TEXTMETRICW metrics;
+    GetTextMetricsW(dc, &metrics);
+    size.cy = metrics.tmHeight;
+  } else {
+    GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  }
+  SelectObject(dc, old);
+  if (font != font_) DeleteObject(font);
+  ReleaseDC(hwnd_, dc);
+  return TSize{size.cx, size.cy};
+}
+
+}  // namespace win32
+
+// ---------------------------------------------------------------------------------------------
+// The factory
+
+std::unique_ptr<TAppletWindow> TWin32Platform::NewApplet(const SharedString& caption) {
+  return std::make_unique<TWin32<TAppletWindow>>(*this, caption);
+}
+
+std::unique_ptr<TFormWindow> TWin32Platform::NewForm(TControl* parent,
+                                                     const SharedString& caption) {
+  return std::make_unique<TWin32<TFormWindow>>(*this, parent, caption);
+}
+
+std::unique_ptr<TButtonControl> TWin32Platform::NewButton(TControl* parent,
+                                                          const SharedString& text,
+                                                          std::uint32_t style) {
+  return std::make_unique<TWin32<TButtonControl>>(*this, parent, text, style);
+}
+
+std::unique_ptr<TLabelControl> TWin32Platform::NewLabel(TControl* parent, const SharedString& text,
+                                                        std::uint32_t style) {
+  return std::make_unique<TWin32<TLabelControl>>(*this, parent, text, style);
+}
+
+std::unique_ptr<TEditControl> TWin32Platform::NewEdit(TControl* parent, std::uint32_t style) {
+  return std::make_unique<TWin32<TEditControl>>(*this, parent, style);
+}
+
+std::unique_ptr<TPanelControl> TWin32Platform::NewPanel(TControl* parent, const TBevel& bevel) {
+  return std::make_unique<TWin32<TPanelControl>>(*this, parent, bevel);
+}
+
+std::unique_ptr<TRadioBoxControl> TWin32Platform::NewRadioBox(TControl* parent,
+                                                              const SharedString& text,
+                                                              std::uint32_t style) {
+  return std::make_unique<TWin32<TRadioBoxControl>>(*this, parent, text, style);
+}
+
+std::unique_ptr<TListBoxControl> TWin32Platform::NewListBox(TControl* parent, std::uint32_t style) {
+  return std::make_unique<TWin32<TListBoxControl>>(*this, parent, style);
+}
+
+std::unique_ptr<TTooltip> TWin32Platform::NewTooltip(TControl* control) {
+  return std::make_unique<TWin32Tooltip>(control);
+}
+
+}  // namespace juv
