@@ -67,7 +67,7 @@ void TOZWin::Init() {
   if (Height > 0) c->SetHeight(Height);
   c->SetAlign(Align);
   c->SetColor(Color);
-  c->SetCtl3D(Ctl3D == 0);
+  c->SetThinBorder(Ctl3D != 0);
   c->SetTransparent(Transparent != 0);
   c->SetEnabled(Enabled != 0);
   c->SetVisible(Visible != 0);

@@ -82,8 +82,8 @@ const char* SettingName(TSetting setting) {
       return "Align";
     case TSetting::Color:
       return "Color";
-    case TSetting::Ctl3D:
-      return "Ctl3D";
+    case TSetting::ThinBorder:
+      return "ThinBorder";
     case TSetting::Transparent:
       return "Transparent";
     case TSetting::Enabled:
@@ -285,18 +285,18 @@ void TControl::SetColor(TColor value) {
   Apply(TSetting::Color);
 }
 
-void TControl::SetCtl3D(bool value) {
-  if (value != ctl3D_) {
-    ctl3D_ = value;
+void TControl::SetThinBorder(bool value) {
+  if (value != thinBorder_) {
+    thinBorder_ = value;
     if (value) {
-      exStyle_ |= ExStyleClientEdge;
-      style_ &= ~static_cast<std::uint32_t>(StyleBorder);
-    } else {
       style_ |= StyleBorder;
       exStyle_ &= ~static_cast<std::uint32_t>(ExStyleClientEdge);
+    } else {
+      exStyle_ |= ExStyleClientEdge;
+      style_ &= ~static_cast<std::uint32_t>(StyleBorder);
     }
   }
-  Apply(TSetting::Ctl3D);
+  Apply(TSetting::ThinBorder);
 }
 
 void TControl::SetTransparent(bool value) {

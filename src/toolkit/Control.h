@@ -96,7 +96,7 @@ enum class TSetting : std::uint8_t {
   Height,
   Align,
   Color,
-  Ctl3D,
+  ThinBorder,
   Transparent,
   Enabled,
   Visible,
@@ -179,10 +179,11 @@ class TControl {
   void SetAlign(std::uint8_t value);
   TColor Color() const { return color_; }
   void SetColor(TColor value);
-  // Controls are created with the 3-D look on: a sunken client edge and no border. Switching it
-  // off gives a thin border instead; asking for the current look changes nothing.
-  bool Ctl3D() const { return ctl3D_; }
-  void SetCtl3D(bool value);
+  // Controls are created with a sunken client edge and no border. A thin border replaces the
+  // sunken edge with a one-pixel border, and switching it off brings the edge back; asking for
+  // the current look changes nothing.
+  bool ThinBorder() const { return thinBorder_; }
+  void SetThinBorder(bool value);
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool value);
   bool Enabled() const { return enabled_; }
@@ -313,7 +314,7 @@ class TControl {
   std::int32_t left_ = 0, top_ = 0, width_, height_;
   std::uint8_t align_ = 0;
   TColor color_;
-  bool ctl3D_ = true;
+  bool thinBorder_ = false;
   bool transparent_ = false;
   bool enabled_ = true;
   bool visible_ = true;

@@ -59,9 +59,9 @@ TEST(FltkFrameTest, AControlsFrameAgreesWithItsClientRectangle) {
   TLabelControl* label = platform.CreateLabel(form, "", 0);
   label->SetWidth(50);
   label->SetHeight(20);
-  for (bool ctl3D : {true, false}) {
+  for (bool thinBorder : {false, true}) {
     for (std::uint32_t border : {0u, StyleBorder}) {
-      label->SetCtl3D(ctl3D);
+      label->SetThinBorder(thinBorder);
       label->SetStyle((label->Style() & ~StyleBorder) | border);
       const int frame = fltk::WindowFrameWidth(label->Style(), label->ExStyle());
       const TPaintRect client = ClientRect(*label);

@@ -47,7 +47,7 @@ TEST_F(WinTest, InitAppliesThePropertiesInItsFixedOrder) {
 
   const std::vector<std::string> expected = {
       "Text C",        "Left 225",       "Top 60",           "Width 25",
-      "Height 25",     "Align 0",        "Color 0xFF00000F", "Ctl3D 0",
+      "Height 25",     "Align 0",        "Color 0xFF00000F", "ThinBorder 1",
       "Transparent 0", "Enabled 1",      "Visible 1",        "FontColor 0x000000FF",
       "FontStyle 1",   "FontName Arial", "FontHeight 14",    "TabStop 1",
       "TabOrder 5",    "Tooltip",        "TooltipText Clear"};
@@ -97,6 +97,7 @@ TEST_F(WinTest, Ctl3DZeroKeepsTheSunkenEdgeAndAnyOtherValueGivesAThinBorder) {
     element->Init();
     EXPECT_EQ((element->Control()->ExStyle() & ExStyleClientEdge) != 0, c.edge);
     EXPECT_EQ((element->Control()->Style() & StyleBorder) != 0, c.border);
+    EXPECT_EQ(element->Control()->ThinBorder(), c.border);
   }
 }
 

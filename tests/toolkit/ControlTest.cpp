@@ -50,21 +50,21 @@ TEST_F(ControlTest, WindowsAreMadeOnDemandTogetherWithTheirChildren) {
   EXPECT_TRUE(platform.CreateLabel(panel, "x", 0)->HandleAllocated());
 }
 
-TEST_F(ControlTest, ControlsStartWithTheSunkenLookAndSwitchingItOffGivesABorder) {
+TEST_F(ControlTest, ControlsStartWithTheSunkenEdgeAndAThinBorderReplacesIt) {
   TControl* c = platform.CreateButton(form, "b", 0);
-  EXPECT_TRUE(c->Ctl3D());
+  EXPECT_FALSE(c->ThinBorder());
   EXPECT_TRUE(c->ExStyle() & ExStyleClientEdge);
   EXPECT_FALSE(c->Style() & StyleBorder);
 
   // Asking for the current look changes nothing, even when the bits were changed meanwhile.
   c->SetExStyle(0);
-  c->SetCtl3D(true);
+  c->SetThinBorder(false);
   EXPECT_EQ(c->ExStyle(), 0u);
 
-  c->SetCtl3D(false);
+  c->SetThinBorder(true);
   EXPECT_TRUE(c->Style() & StyleBorder);
   EXPECT_FALSE(c->ExStyle() & ExStyleClientEdge);
-  c->SetCtl3D(true);
+  c->SetThinBorder(false);
   EXPECT_FALSE(c->Style() & StyleBorder);
   EXPECT_TRUE(c->ExStyle() & ExStyleClientEdge);
 }
@@ -295,7 +295,7 @@ TEST_F(ControlTest, APanelPaintsBevelsFrameFillAndCentredText) {
   auto* panel = platform.CreatePanel(form, bevel);
   panel->SetWidth(110);
   panel->SetHeight(20);
-  panel->SetCtl3D(false);  // a thin border: one pixel off each side of the client area
+  panel->SetThinBorder(true);  // a thin border: one pixel off each side of the client area
   panel->SetColor(0x800000);
   panel->SetFontColor(0x00FF00);
   panel->SetText("12.5");

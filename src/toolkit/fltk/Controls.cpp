@@ -241,7 +241,7 @@ void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
     case TSetting::Height:
     case TSetting::Style:
     case TSetting::ExStyle:
-    case TSetting::Ctl3D:
+    case TSetting::ThinBorder:
     case TSetting::Parent:
       Repaint(control);  // where it was
       if (setting == TSetting::Parent && !form) {

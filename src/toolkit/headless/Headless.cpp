@@ -121,8 +121,8 @@ std::string Describe(const TControl* control, TSetting setting) {
       return std::to_string(control->Align());
     case TSetting::Color:
       return Hex(control->Color());
-    case TSetting::Ctl3D:
-      return flag(control->Ctl3D());
+    case TSetting::ThinBorder:
+      return flag(control->ThinBorder());
     case TSetting::Transparent:
       return flag(control->Transparent());
     case TSetting::Enabled:

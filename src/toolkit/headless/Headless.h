@@ -11,7 +11,7 @@
 //   elements' handlers synchronously and return when they are done.
 // - Read-back: every control's state through its own getters (text, bounds, colours, font,
 //   styles, visibility, enabled, checked, tab order, tooltip, parent), plus, per control, the log
-//   of every setting applied to it in order ("Left 20", "Ctl3D 1", ...), message boxes shown,
+//   of every setting applied to it in order ("Left 20", "ThinBorder 1", ...), message boxes shown,
 //   icons loaded, and the panel paint plan.
 //
 // Constructing it installs it as the current platform and as the local time source; destroying

@@ -246,7 +246,7 @@ void TNative::Apply(TSetting setting) {
                      SWP_NOZORDER | SWP_NOACTIVATE);
       }
       break;
-    case TSetting::Ctl3D:
+    case TSetting::ThinBorder:
     case TSetting::Style:
     case TSetting::ExStyle:
     case TSetting::TabStop:

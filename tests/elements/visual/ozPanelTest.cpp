@@ -41,9 +41,9 @@ TEST_F(PanelTest, InitCreatesTheBevelledPanelOnTheParentAndAppliesItsSettings) {
 
   // The base settings come first, then caption, font height, vertical and horizontal placement.
   const std::vector<std::string> expected = {
-      "Left",     "Top",         "Width",   "Height",     "Align",         "Color",
-      "Ctl3D",    "Transparent", "Enabled", "Visible",    "FontColor",     "FontStyle",
-      "FontName", "FontHeight",  "Text",    "FontHeight", "VerticalAlign", "TextAlign"};
+      "Left",       "Top",         "Width",   "Height",     "Align",         "Color",
+      "ThinBorder", "Transparent", "Enabled", "Visible",    "FontColor",     "FontStyle",
+      "FontName",   "FontHeight",  "Text",    "FontHeight", "VerticalAlign", "TextAlign"};
   EXPECT_EQ(platform.LogNames(control), expected);
 }
 
