@@ -8,22 +8,19 @@
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/PendingOperation.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
-
-using namespace juv::testing;
 
 enum Operator : std::int32_t { Plus = 0, Minus, Times, Divide, OpD, OpO, Clear = -1 };
 
 struct ArithmeticBlock : BlockTest<TPendingOperation> {
-  Receiver result{exits, "result"}, error{exits, "error"}, latch{exits, "latch"},
-      again{exits, "again"};
-  Source x{reads, "x", Str("0")}, y{reads, "y", Real(0.0)};
+  Receiver& result = Exit(1, "result");
+  Receiver& error = Exit(2, "error");
+  Receiver& latch = Exit(3, "latch");
+  Receiver& again = Exit(4, "again");
+  Source& x = Import(1, "x", Str("0"));
+  Source& y = Import(2, "y", Real(0.0));
 
-  void SetUp() override {
-    LinkExits({&result, &error, &latch, &again});
-    LinkImports({&x, &y});
-  }
   // The two registers as the main network keeps them: a result becomes X, and the request on
   // exit 3 copies X into Y.
   void KeepRegisters() {
@@ -176,13 +173,11 @@ TEST_F(ArithmeticBlock, OperandsAreReadOnlyWhenAnOperationIsEvaluated) {
 
 // The nested block on its own: entry 3 stores and reports the index, entries 1 and 2 evaluate.
 struct OperationEvalBlock : BlockTest<TOperationEval> {
-  Receiver result{exits, "result"}, error{exits, "error"}, stored{exits, "stored"};
-  Source x{reads, "x", Int(3)}, y{reads, "y", Int(12)};
-
-  void SetUp() override {
-    LinkExits({&result, &error, &stored});
-    LinkImports({&x, &y});
-  }
+  Receiver& result = Exit(1, "result");
+  Receiver& error = Exit(2, "error");
+  Receiver& stored = Exit(3, "stored");
+  Source& x = Import(1, "x", Int(3));
+  Source& y = Import(2, "y", Int(12));
 };
 
 TEST_F(OperationEvalBlock, StoresTheIndexAndEvaluatesItsTemplate) {
@@ -198,4 +193,4 @@ TEST_F(OperationEvalBlock, StoresTheIndexAndEvaluatesItsTemplate) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

@@ -11,21 +11,16 @@
 #include "elements/logic/ozHub.h"
 #include "elements/logic/ozMemory.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
-
-using namespace juv::testing;
 
 // X and the entry mode as the parent network offers them; the reads are journalled apart from
 // the exits.
 struct DigitEntryBlock : BlockTest<TDigitEntry> {
-  Receiver newX{exits, "X"};
-  Source x{reads, "x"}, mode{reads, "mode", Int(1)};
+  Receiver& newX = Exit(1, "X");
+  Source& x = Import(1, "x");
+  Source& mode = Import(2, "mode", Int(1));
 
-  void SetUp() override {
-    LinkExits({&newX});
-    LinkImports({&x, &mode});
-  }
   Journal Digit(std::int32_t d) { return Enter(1, Int(d)); }
 };
 
@@ -69,9 +64,8 @@ TEST_F(DigitEntryBlock, ReadsTheModeFirstAndXOnlyWhenAppending) {
 }
 
 struct EntryModeFlagBlock : BlockTest<TEntryModeFlag> {
-  Receiver newMode{exits, "mode"};
+  Receiver& newMode = Exit(1, "mode");
 
-  void SetUp() override { LinkExits({&newMode}); }
   std::string Mode() { return Export(1); }
 };
 
@@ -144,4 +138,4 @@ TEST(DigitEntryWithModeFlag, AnOperatorKeyMakesTheNextDigitStartANewNumber) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

@@ -10,15 +10,12 @@
 #include "calculator/blocks/DisplayFormat.h"
 #include "calculator/blocks/RangeCheck.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
 
-using namespace juv::testing;
-
 struct DisplayFormatBlock : BlockTest<TDisplayFormat> {
-  Receiver display{exits, "display"};
+  Receiver& display = Exit(1, "display");
 
-  void SetUp() override { LinkExits({&display}); }
   Journal Format(TData value) { return Enter(1, value); }
   std::string CutExport(std::uint16_t k) {
     TData value = Str("stale");
@@ -90,4 +87,4 @@ TEST(RangeCheckThenDisplayFormat, OnlyAnXWithinRangeReachesTheDisplay) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

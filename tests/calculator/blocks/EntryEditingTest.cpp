@@ -8,26 +8,13 @@
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/PointAndZeroKeys.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
-
-using namespace juv::testing;
 
 enum Key : std::uint16_t { Point = 1, DoubleZero = 2, TripleZero = 3 };
 
-struct PointZerosBlock : BlockTest<TPointAndZeroKeys> {
-  Receiver newX{exits, "X"};
-  Source x{reads, "x"};
-
-  void SetUp() override {
-    LinkExits({&newX});
-    LinkImports({&x});
-  }
-  // A key's click carries no value.
-  Journal Press(Key key, TData xValue) {
-    x.value = xValue;
-    return Enter(key);
-  }
+struct PointZerosBlock : XKeyTest<TPointAndZeroKeys> {
+  Receiver& newX = Exit(1, "X");
 };
 
 TEST_F(PointZerosBlock, EachKeyEditsX) {
@@ -69,18 +56,8 @@ TEST_F(PointZerosBlock, EverySearchForThePointStartsAtTheFirstCharacter) {
   EXPECT_EQ(Press(Point, Str("1.")), Journal{"X s:1."});
 }
 
-struct BackspaceBlock : BlockTest<TBackspace> {
-  Receiver newX{exits, "X"};
-  Source x{reads, "x"};
-
-  void SetUp() override {
-    LinkExits({&newX});
-    LinkImports({&x});
-  }
-  Journal Press(TData xValue) {
-    x.value = xValue;
-    return Enter(1);
-  }
+struct BackspaceBlock : XKeyTest<TBackspace> {
+  Receiver& newX = Exit(1, "X");
 };
 
 TEST_F(BackspaceBlock, RemovesTheLastCharacter) {
@@ -108,4 +85,4 @@ TEST_F(BackspaceBlock, ThreeBackspacesAfterThreeDigitsLeaveZero) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

@@ -7,23 +7,12 @@
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/Factorial.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
 
-using namespace juv::testing;
-
-struct FactorialBlock : BlockTest<TFactorial> {
-  Receiver result{exits, "result"}, error{exits, "error"};
-  Source x{reads, "x"};
-
-  void SetUp() override {
-    LinkExits({&result, &error});
-    LinkImports({&x});
-  }
-  Journal Press(TData xValue) {
-    x.value = xValue;
-    return Enter(1);
-  }
+struct FactorialBlock : XKeyTest<TFactorial> {
+  Receiver& result = Exit(1, "result");
+  Receiver& error = Exit(2, "error");
 };
 
 // One block for the whole table, in order: every product starts again from 1.
@@ -85,4 +74,4 @@ TEST_F(FactorialBlock, ReadsXOncePerKey) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

@@ -7,19 +7,13 @@
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/HourText.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
 
-using namespace juv::testing;
-
 struct HourTextBlock : BlockTest<THourText> {
-  Receiver text{exits, "hour"};
-  Source hour{reads, "hour"};
+  Receiver& text = Exit(1, "hour");
+  Source& hour = Import(1, "hour");
 
-  void SetUp() override {
-    LinkExits({&text});
-    LinkImports({&hour});
-  }
   std::string Exported() { return Export(1); }
 };
 
@@ -47,4 +41,4 @@ TEST_F(HourTextBlock, AnUnlinkedHourGivesZero) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

@@ -10,18 +10,17 @@
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/RangeCheck.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
-
-using namespace juv::testing;
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct RangeCheckBlock : BlockTest<TRangeCheck> {
-  Receiver error{exits, "error"}, display{exits, "display"}, entry{exits, "entry"};
+  Receiver& error = Exit(1, "error");
+  Receiver& display = Exit(2, "display");
+  Receiver& entry = Exit(3, "entry");
 
   void SetUp() override {
-    LinkExits({&error, &display, &entry});
     display.consume = true;  // the display's use of X must not empty what the entry field gets
   }
   Journal Check(TData x) { return Enter(1, x); }
@@ -91,4 +90,4 @@ TEST_F(RangeCheckBlock, ANonFiniteXIsOutOfRange) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

@@ -7,17 +7,14 @@
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/ResultMerge.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
-
-using namespace juv::testing;
 
 using ResultMergeBlock = BlockTest<TResultMerge>;
 
 TEST_F(ResultMergeBlock, BothEntriesLeaveOnTheOneExitUnchanged) {
-  Receiver store(exits, "X");
+  Receiver& store = Exit(1, "X");
   store.consume = true;
-  LinkExits({&store});
 
   struct Case {
     std::uint16_t entry;
@@ -39,4 +36,4 @@ TEST_F(ResultMergeBlock, BothEntriesLeaveOnTheOneExitUnchanged) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

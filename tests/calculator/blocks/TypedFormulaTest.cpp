@@ -10,18 +10,14 @@
 #include "calculator/blocks/FormulaEval.h"
 #include "toolkit/headless/Headless.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
 
-using namespace juv::testing;
-
-struct FormulaCheckBlock : BlockTest<TFormulaCheck> {
-  Receiver empty{exits, "empty"}, formula{exits, "formula"};
-
-  void SetUp() override { LinkExits({&empty, &formula}); }
-};
+using FormulaCheckBlock = BlockTest<TFormulaCheck>;
 
 TEST_F(FormulaCheckBlock, SendsAnEmptyTextToExit1AndAnyOtherToExit2) {
+  Exit(1, "empty");
+  Exit(2, "formula");
   const std::pair<TData, const char*> cases[] = {
       {Str(""), "empty s:"},     {Str("2+3"), "formula s:2+3"},
       {Str(" "), "formula s: "},  // blanks are text too
@@ -39,12 +35,12 @@ struct HeadlessPlatformFirst {
 };
 
 struct FormulaEvalBlock : HeadlessPlatformFirst, BlockTest<TFormulaEval> {
-  Receiver result{exits, "result"}, again{exits, "again"}, error{exits, "error"};
-  Source degrees{reads, "degrees", Int(0)};
+  Receiver& result = Exit(1, "result");
+  Receiver& again = Exit(2, "again");
+  Receiver& error = Exit(3, "error");
+  Source& degrees = Import(1, "degrees", Int(0));
 
   void SetUp() override {
-    LinkExits({&result, &again, &error});
-    LinkImports({&degrees});
     result.consume = true;  // storing X must not empty what exit 2 gets
   }
   void Type(const char* formula) { Enter(1, Str(formula)); }
@@ -167,4 +163,4 @@ TEST_F(FormulaEvalBlock, PercentZeroIsThePreviousResultOfTheSameEvaluator) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing

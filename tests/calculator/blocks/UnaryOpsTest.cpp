@@ -9,26 +9,23 @@
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/UnaryOps.h"
 
-namespace juv {
+namespace juv::testing {
 namespace {
-
-using namespace juv::testing;
 
 enum Key : std::uint16_t { Sign = 1, Square = 2, Root = 3 };
 
-struct UnaryOpsBlock : BlockTest<TUnaryOps> {
-  Receiver result{exits, "result"}, done{exits, "done"}, error{exits, "error"};
-  Source x{reads, "x"};
+struct UnaryOpsBlock : XKeyTest<TUnaryOps> {
+  Receiver& result = Exit(1, "result");
+  Receiver& done = Exit(2, "done");
+  Receiver& error = Exit(3, "error");
 
   void SetUp() override {
-    LinkExits({&result, &done, &error});
-    LinkImports({&x});
     result.consume = true;  // X's store must not empty what exit 2 gets
   }
+  // Each press counts its own reads of X.
   Journal Press(Key key, TData xValue, TData click = Null()) {
     reads.clear();
-    x.value = xValue;
-    return Enter(key, click);
+    return XKeyTest::Press(key, xValue, click);
   }
 };
 
@@ -91,4 +88,4 @@ TEST_F(UnaryOpsBlock, ASquareBeyondTheRealsLeavesAsInfinity) {
 }
 
 }  // namespace
-}  // namespace juv
+}  // namespace juv::testing
