@@ -34,6 +34,20 @@ struct Probe {
   }
 };
 
+// Every relay of the pair acts, at `index`, as an unlinked slot: an event leaves the record as it
+// was and a read gives null.
+void ExpectUnlinkedAt(TOZMultiElement& standing, TOZEditMulti& boundary, std::uint16_t index) {
+  TData v = IntegerValue(1);
+  standing.InEntry(v, index);
+  boundary.InExit(v, index);
+  EXPECT_EQ(v.Kind, KindInteger);
+  standing.ValExport(v, index);
+  EXPECT_EQ(v.Kind, KindNull);
+  v = IntegerValue(1);
+  boundary.ValImport(v, index);
+  EXPECT_EQ(v.Kind, KindNull);
+}
+
 struct Pair : ::testing::Test {
   TOZMultiElement standing;
   TOZEditMulti boundary;
@@ -139,15 +153,8 @@ TEST_F(Pair, NumbersBeyondTheCountsActAsUnlinkedSlots) {
   Link<&Probe::Val>(boundary.ArgExport(1), &p);
   Link<&Probe::Val>(standing.ArgImport(1), &p);
   for (std::uint16_t index : {1, 2, 255, 65535}) {
-    TData v = IntegerValue(1);
-    standing.InEntry(v, index);
-    boundary.InExit(v, index);
-    EXPECT_EQ(v.Kind, KindInteger);
-    standing.ValExport(v, index);
-    EXPECT_EQ(v.Kind, KindNull);
-    v = IntegerValue(1);
-    boundary.ValImport(v, index);
-    EXPECT_EQ(v.Kind, KindNull);
+    SCOPED_TRACE(index);
+    ExpectUnlinkedAt(standing, boundary, index);
   }
   EXPECT_TRUE(p.records.empty());
 }
@@ -157,15 +164,7 @@ TEST(Unattached, RelaysActAsUnlinkedSlots) {
   TOZEditMulti boundary;
   boundary.SetEntryCount(1);
   boundary.SetExportCount(1);
-  TData v = IntegerValue(1);
-  standing.InEntry(v, 0);
-  boundary.InExit(v, 0);
-  EXPECT_EQ(v.Kind, KindInteger);
-  standing.ValExport(v, 0);
-  EXPECT_EQ(v.Kind, KindNull);
-  v = IntegerValue(1);
-  boundary.ValImport(v, 0);
-  EXPECT_EQ(v.Kind, KindNull);
+  ExpectUnlinkedAt(standing, boundary, 0);
 }
 
 TEST(WiringRow, NumberedTargetsCarryTheirNumberLessOne) {
