@@ -1,7 +1,7 @@
-// The numbers the platform layer speaks in: window messages, window styles, virtual keys, mouse
-// key-state flags, message-box answers and system colours. They keep the values the elements'
-// behaviour is written against, under names of their own so that a backend may include its native
-// headers beside this one.
+// The numbers the platform layer speaks in: window messages, window styles, mouse key-state
+// flags, message-box answers and system colours; the virtual keys are in Keys.h. They keep the
+// values the elements' behaviour is written against, under names of their own so that a backend
+// may include its native headers beside this one.
 #pragma once
 
 #include <cstdint>
@@ -77,17 +77,6 @@ inline constexpr std::uint32_t ListMultipleSel = 0x0008;
 inline constexpr std::uint32_t ListHasStrings = 0x0040;
 inline constexpr std::uint32_t ListNoIntegralHeight = 0x0100;
 inline constexpr std::uint32_t ListExtendedSel = 0x0800;
-
-// Virtual-key codes.
-enum TVirtualKey : std::int32_t {
-  VkBack = 0x08,
-  VkTab = 0x09,
-  VkReturn = 0x0D,
-  VkShift = 0x10,
-  VkEscape = 0x1B,
-  VkSpace = 0x20,
-  VkDelete = 0x2E,
-};
 
 // Key-state flags of a mouse notification.
 inline constexpr std::uint32_t MkLButton = 0x0001;

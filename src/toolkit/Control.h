@@ -23,6 +23,7 @@
 #include "core/SharedString.h"
 #include "toolkit/Constants.h"
 #include "toolkit/Delegate.h"
+#include "toolkit/Keys.h"
 
 namespace juv {
 

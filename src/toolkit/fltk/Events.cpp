@@ -338,10 +338,10 @@ void TFltkPlatform::TabKey(bool backwards) {
 }
 
 std::int32_t VirtualKeyOf(int key) {
-  if (key >= 'a' && key <= 'z') return key - 'a' + 'A';
-  if ((key >= '0' && key <= '9') || key == ' ') return key;
-  if (key > FL_F && key <= FL_F + 24) return 0x70 + (key - FL_F - 1);
-  if (key >= FL_KP + '0' && key <= FL_KP + '9') return 0x60 + (key - FL_KP - '0');
+  // FLTK names a character key by the character it types unshifted.
+  if (key >= 0 && key < 0x80) return VirtualKeyOfUnshiftedChar(static_cast<char>(key));
+  if (key > FL_F && key <= FL_F + 24) return VkF1 + (key - FL_F - 1);
+  if (key >= FL_KP + '0' && key <= FL_KP + '9') return VkNumpad0 + (key - FL_KP - '0');
   switch (key) {
     case FL_BackSpace:
       return VkBack;
@@ -355,81 +355,59 @@ std::int32_t VirtualKeyOf(int key) {
     case FL_Delete:
       return VkDelete;
     case FL_Insert:
-      return 0x2D;
+      return VkInsert;
     case FL_Home:
-      return 0x24;
+      return VkHome;
     case FL_End:
-      return 0x23;
+      return VkEnd;
     case FL_Page_Up:
-      return 0x21;
+      return VkPageUp;
     case FL_Page_Down:
-      return 0x22;
+      return VkPageDown;
     case FL_Left:
-      return 0x25;
+      return VkLeft;
     case FL_Up:
-      return 0x26;
+      return VkUp;
     case FL_Right:
-      return 0x27;
+      return VkRight;
     case FL_Down:
-      return 0x28;
+      return VkDown;
     case FL_Shift_L:
     case FL_Shift_R:
       return VkShift;
     case FL_Control_L:
     case FL_Control_R:
-      return 0x11;
+      return VkControl;
     case FL_Alt_L:
     case FL_Alt_R:
-      return 0x12;
+      return VkAlt;
     case FL_Pause:
-      return 0x13;
+      return VkPause;
     case FL_Caps_Lock:
-      return 0x14;
+      return VkCapsLock;
     case FL_Print:
-      return 0x2C;
+      return VkPrintScreen;
     case FL_Meta_L:
-      return 0x5B;
+      return VkLeftWindows;
     case FL_Meta_R:
-      return 0x5C;
+      return VkRightWindows;
     case FL_Menu:
-      return 0x5D;
+      return VkContextMenu;
     case FL_Num_Lock:
-      return 0x90;
+      return VkNumLock;
     case FL_Scroll_Lock:
-      return 0x91;
+      return VkScrollLock;
     case FL_KP + '*':
-      return 0x6A;
+      return VkNumpadMultiply;
     case FL_KP + '+':
-      return 0x6B;
+      return VkNumpadAdd;
     case FL_KP + '-':
-      return 0x6D;
+      return VkNumpadSubtract;
     case FL_KP + '.':
     case FL_KP + ',':
-      return 0x6E;
+      return VkNumpadDecimal;
     case FL_KP + '/':
-      return 0x6F;
-    case ';':
-      return 0xBA;
-    case '=':
-      return 0xBB;
-    case ',':
-      return 0xBC;
-    case '-':
-      return 0xBD;
-    case '.':
-      return 0xBE;
-    case '/':
-      return 0xBF;
-    case '`':
-      return 0xC0;
-    case '[':
-      return 0xDB;
-    case '\\':
-      return 0xDC;
-    case ']':
-      return 0xDD;
-    case '\'':
-      return 0xDE;
+      return VkNumpadDivide;
     default:
       return 0;
   }

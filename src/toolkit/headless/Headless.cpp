@@ -437,8 +437,6 @@ void THeadlessPlatform::Leave(TControl* control) {
 }
 
 std::int32_t THeadlessPlatform::KeyOfChar(char ch) {
-  if (ch >= 'a' && ch <= 'z') return ch - 'a' + 'A';
-  if ((ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == ' ') return ch;
   switch (ch) {
     case '\r':
     case '\n':
@@ -447,62 +445,11 @@ std::int32_t THeadlessPlatform::KeyOfChar(char ch) {
       return VkTab;
     case '\b':
       return VkBack;
-    case '+':
-    case '=':
-      return 0xBB;
-    case ',':
-    case '<':
-      return 0xBC;
-    case '-':
-    case '_':
-      return 0xBD;
-    case '.':
-    case '>':
-      return 0xBE;
-    case '/':
-    case '?':
-      return 0xBF;
-    case '`':
-    case '~':
-      return 0xC0;
-    case ';':
-    case ':':
-      return 0xBA;
-    case '[':
-    case '{':
-      return 0xDB;
-    case '\\':
-    case '|':
-      return 0xDC;
-    case ']':
-    case '}':
-      return 0xDD;
-    case '\'':
-    case '"':
-      return 0xDE;
-    case '!':
-      return '1';
-    case '@':
-      return '2';
-    case '#':
-      return '3';
-    case '$':
-      return '4';
-    case '%':
-      return '5';
-    case '^':
-      return '6';
-    case '&':
-      return '7';
-    case '*':
-      return '8';
-    case '(':
-      return '9';
-    case ')':
-      return '0';
     default:
-      return 0xE5;  // a key the layout does not have: delivered as "processed"
+      break;
   }
+  const std::int32_t key = VirtualKeyOfChar(ch);
+  return key != 0 ? key : VkProcessKey;  // a key the layout does not have: delivered as "processed"
 }
 
 void THeadlessPlatform::PressKey(TControl* control, std::int32_t key, char ch) {

@@ -106,7 +106,8 @@ class THeadlessPlatform : public TPlatform {
   void Activate(TFormWindow* form, bool active);
   void Paint(TFormWindow* form);
 
-  // The virtual-key code a character's key sends (US layout).
+  // The virtual-key code the key that types the character sends (US layout, see Keys.h); Enter,
+  // Tab and Backspace for their control characters; VkProcessKey for a character no key types.
   static std::int32_t KeyOfChar(char ch);
 
   // --- TPlatform ---

@@ -1,0 +1,69 @@
+// The keys as the elements see them: the Windows virtual-key codes, under names of our own, and
+// the US keyboard layout, which says which key types which character. The Windows backend gets
+// these codes from the system as they are; the desktop backend turns FLTK's keys into them; the
+// headless backend types text through the layout.
+#pragma once
+
+#include <cstdint>
+
+namespace juv {
+
+// A letter key's code is its capital ('A'..'Z'), a digit key's its digit ('0'..'9').
+enum TVirtualKey : std::int32_t {
+  VkBack = 0x08,
+  VkTab = 0x09,
+  VkReturn = 0x0D,
+  VkShift = 0x10,
+  VkControl = 0x11,
+  VkAlt = 0x12,
+  VkPause = 0x13,
+  VkCapsLock = 0x14,
+  VkEscape = 0x1B,
+  VkSpace = 0x20,
+  VkPageUp = 0x21,
+  VkPageDown = 0x22,
+  VkEnd = 0x23,
+  VkHome = 0x24,
+  VkLeft = 0x25,
+  VkUp = 0x26,
+  VkRight = 0x27,
+  VkDown = 0x28,
+  VkPrintScreen = 0x2C,
+  VkInsert = 0x2D,
+  VkDelete = 0x2E,
+  VkLeftWindows = 0x5B,
+  VkRightWindows = 0x5C,
+  VkContextMenu = 0x5D,
+  VkNumpad0 = 0x60,  // the keypad's digits follow in order
+  VkNumpadMultiply = 0x6A,
+  VkNumpadAdd = 0x6B,
+  VkNumpadSubtract = 0x6D,
+  VkNumpadDecimal = 0x6E,
+  VkNumpadDivide = 0x6F,
+  VkF1 = 0x70,  // F2 to F24 follow in order
+  VkNumLock = 0x90,
+  VkScrollLock = 0x91,
+  // The punctuation keys, named by the character they type unshifted on the US layout.
+  VkSemicolon = 0xBA,
+  VkEquals = 0xBB,
+  VkComma = 0xBC,
+  VkMinus = 0xBD,
+  VkPeriod = 0xBE,
+  VkSlash = 0xBF,
+  VkBackquote = 0xC0,
+  VkOpenBracket = 0xDB,
+  VkBackslash = 0xDC,
+  VkCloseBracket = 0xDD,
+  VkQuote = 0xDE,
+  // What a key arrives as when the keyboard layout has no key of its own for it.
+  VkProcessKey = 0xE5,
+};
+
+// The key that types `ch` on the US layout, with or without Shift: a letter's capital, a digit,
+// the blank, or the punctuation key that carries the character. 0 when no key types it.
+std::int32_t VirtualKeyOfChar(char ch);
+// The same, but only for the character a key types without Shift: 0 for a capital letter or a
+// shifted character ('+', '!', ...).
+std::int32_t VirtualKeyOfUnshiftedChar(char ch);
+
+}  // namespace juv
