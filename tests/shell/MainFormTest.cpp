@@ -7,7 +7,7 @@
 #include "shell/ozMainForm.h"
 #include "toolkit/headless/Headless.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 // Every output of the form and every call of its hook, in the order they happened.
@@ -295,4 +295,4 @@ TEST_F(MainFormTest, PaintSendsTheWindowHandleAsARealNumber) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -8,7 +8,7 @@
 #include "shell/Program.h"
 #include "toolkit/headless/Headless.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 TEST(CommandLine, SplitsOnBlanksHonouringQuotes) {
@@ -159,4 +159,4 @@ TEST_F(ProgramTest, TheMainFormIsSetUpAsTheProgramShowsIt) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -11,7 +11,7 @@
 #include "shell/Win.h"
 #include "toolkit/headless/Headless.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 struct TRecorder {
@@ -211,4 +211,4 @@ TEST_F(WinTest, AReleasedElementNoLongerHearsItsControl) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -8,7 +8,7 @@
 #include "toolkit/PanelPaint.h"
 #include "toolkit/headless/Headless.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 class ControlTest : public ::testing::Test {
@@ -364,4 +364,4 @@ TEST_F(ControlTest, ARefusedCloseKeepsTheApplicationRunning) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -7,7 +7,7 @@
 #include "toolkit/LocalTime.h"
 #include "toolkit/headless/Headless.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 // Timer handlers that write "<name>@<virtual time>" into one shared journal.
@@ -147,4 +147,4 @@ TEST(ClockLifetime, DestroyingThePlatformRestoresTheSystemClock) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -9,7 +9,7 @@
 #include "core/Share.h"
 #include "toolkit/headless/Headless.h"
 
-namespace juv::test {
+namespace juv::testing {
 
 class VisualTest : public ::testing::Test {
  protected:
@@ -25,4 +25,4 @@ struct TRecorder {
   TPointLink Link() { return MakeLink<&TRecorder::In>(0, this); }
 };
 
-}  // namespace juv::test
+}  // namespace juv::testing

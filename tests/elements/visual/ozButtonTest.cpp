@@ -3,7 +3,7 @@
 #include "VisualFixture.h"
 #include "elements/visual/ozButton.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 using ButtonTest = VisualTest;
@@ -52,4 +52,4 @@ TEST_F(ButtonTest, DataNeverSetFiresNullAndAnUnlinkedKeyDoesNothing) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

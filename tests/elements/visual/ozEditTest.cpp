@@ -3,7 +3,7 @@
 #include "VisualFixture.h"
 #include "elements/visual/ozEdit.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 class EditTest : public VisualTest {
@@ -134,4 +134,4 @@ TEST_F(EditTest, APasswordFieldMasksButDeliversTheRealText) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -3,7 +3,7 @@
 #include "VisualFixture.h"
 #include "elements/visual/ozLabel.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 using LabelTest = VisualTest;
@@ -102,4 +102,4 @@ TEST_F(LabelTest, ClicksFireNull) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

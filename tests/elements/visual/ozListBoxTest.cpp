@@ -3,7 +3,7 @@
 #include "VisualFixture.h"
 #include "elements/visual/ozListBox.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 class ListBoxTest : public VisualTest {
@@ -138,4 +138,4 @@ TEST_F(ListBoxTest, SelectionSendsTheIndexOrTheTextAndKeysAreReported) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -3,7 +3,7 @@
 #include "VisualFixture.h"
 #include "elements/visual/ozPanel.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 using PanelTest = VisualTest;
@@ -61,7 +61,7 @@ TEST_F(PanelTest, FrameFollowsBorderStyleThenCtl3D) {
     panel.Ctl3D = c.ctl3D;
     panel.Init();
     const TControl* control = panel.Control();
-    SCOPED_TRACE(testing::Message()
+    SCOPED_TRACE(::testing::Message()
                  << "BorderStyle " << int(c.borderStyle) << " Ctl3D " << int(c.ctl3D));
     EXPECT_EQ((control->Style() & StyleBorder) != 0, c.border);
     EXPECT_EQ((control->ExStyle() & ExStyleClientEdge) != 0, c.clientEdge);
@@ -119,4 +119,4 @@ TEST_F(PanelTest, ClickFiresNullAndControlsCanBeMadeOnThePanel) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

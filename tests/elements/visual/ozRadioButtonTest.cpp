@@ -3,7 +3,7 @@
 #include "VisualFixture.h"
 #include "elements/visual/ozRadioButton.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 class RadioTest : public VisualTest {
@@ -56,4 +56,4 @@ TEST_F(RadioTest, ClickingTheUncheckedBoxSwapsThePairAndFiresItsClick) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing

@@ -6,7 +6,7 @@
 #include "VisualFixture.h"
 #include "elements/visual/ozTimer.h"
 
-namespace juv::test {
+namespace juv::testing {
 namespace {
 
 class TimerTest : public VisualTest {
@@ -120,4 +120,4 @@ TEST_F(TimerTest, AReleasedTimerTicksNoMore) {
 }
 
 }  // namespace
-}  // namespace juv::test
+}  // namespace juv::testing
