@@ -45,7 +45,9 @@ class TOZWin : public TObject {
   TPointLink OutKillFocus;  // null
   TPointLink OutDblClick;   // null
 
-  // The four virtual operations, in their slot order.
+  // The operations a subclass may override. The base versions of MouseDown and MouseMove record
+  // the notification and fire the matching output; HandleMessage fires the focus outputs and
+  // passes the message on to the handler the control had before.
   virtual void MouseDown(const TMouseInfo& info);
   virtual void MouseMove(const TMouseInfo& info);
   virtual std::intptr_t HandleMessage(TMessage& message);
@@ -70,7 +72,10 @@ class TOZWin : public TObject {
   // The platform the element's control is made on: the installed one.
   static TPlatform& Platform();
   void SetControl(TControl* control);
-  // Steps 1 and 2 of Init: remembers the control's message handler and installs the element's.
+  // Hooks the element to its control: remembers the control's message handler (HandleMessage
+  // passes every message on to it) and installs the element's mouse and message handlers. Init
+  // does this before it applies any property; a subclass whose Init applies its own selection of
+  // properties calls it first too.
   void InstallHandlers();
   // Colour, style, face name and height (Size + 6), in that order.
   void ApplyFont();

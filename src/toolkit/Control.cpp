@@ -19,7 +19,7 @@ constexpr TSize kRadioSize{100, 22};
 constexpr TSize kListSize{100, 64};
 
 constexpr std::uint32_t kChildStyle = StyleChild | StyleVisible;
-// Every child control starts with the 3-D look on.
+// Every child control starts with a sunken edge and no thin border.
 constexpr std::uint32_t kChildExStyle = ExStyleClientEdge;
 
 std::intptr_t PackPoint(std::int32_t low, std::int32_t high) {

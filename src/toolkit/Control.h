@@ -3,7 +3,8 @@
 //
 // Each class holds the state of its control (the model every backend shares: text, bounds,
 // styles, font, colours, tab order, items, checked state) and the toolkit's own behaviour (the
-// 3-D look, the radio group, auto-size, change notifications, tab navigation, the close query).
+// sunken edge or thin border, the radio group, auto-size, change notifications, tab navigation,
+// the close query).
 // A backend subclasses the concrete kinds and implements three hooks: Apply, called after every
 // setting so the native window can follow; CreateWindowHandle; and MeasureText. The user's
 // actions reach a control through its User... entry points, which the backend (or a test script

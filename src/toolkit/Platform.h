@@ -30,7 +30,7 @@ class TPlatform {
   TAppletWindow* Applet() const { return applet_; }
   TAppletWindow* CreateApplet(const SharedString& caption);
   TFormWindow* CreateForm(TControl* parent, const SharedString& caption);
-  // The kinds below are created visible, as children of `parent`, with the 3-D look on; `style`
+  // The kinds below are created visible, as children of `parent`, with a sunken edge; `style`
   // adds the control kind's own style bits.
   TButtonControl* CreateButton(TControl* parent, const SharedString& text, std::uint32_t style);
   TLabelControl* CreateLabel(TControl* parent, const SharedString& text, std::uint32_t style);
