@@ -111,6 +111,14 @@ void TPointer::Gone() {
   control_->UserMouseLeave();
 }
 
+void TPointer::Track(const Fl_Widget& widget) {
+  if (Fl::belowmouse() == &widget) {
+    Over(widget);
+  } else {
+    Gone();
+  }
+}
+
 TMouseInfo TPointer::Info(const Fl_Widget& widget, std::uint8_t button, std::uint32_t shift) const {
   const TPaintRect client = ClientOnWindow(*control_, widget);
   return TMouseInfo{button, shift, static_cast<std::int16_t>(Fl::event_x() - client.Left),
@@ -146,11 +154,7 @@ int TControlWidget::handle(int event) {
     case FL_MOVE:
       // Hands the pointer to a child under it, or makes this the widget below the mouse.
       Fl_Group::handle(event);
-      if (Fl::belowmouse() == this) {
-        pointer_.Over(*this);
-      } else {
-        pointer_.Gone();
-      }
+      pointer_.Track(*this);
       return 1;
     case FL_LEAVE:
       pointer_.Gone();
@@ -273,11 +277,7 @@ int TFormWidget::handle(int event) {
     case FL_ENTER:
     case FL_MOVE:
       Fl_Double_Window::handle(event);
-      if (Fl::belowmouse() == this) {
-        pointer_.Over(*this);
-      } else {
-        pointer_.Gone();
-      }
+      pointer_.Track(*this);
       return 1;
     case FL_LEAVE:
       pointer_.Gone();

@@ -66,6 +66,9 @@ class TPointer {
   bool Release(const Fl_Widget& widget);
   void Over(const Fl_Widget& widget);
   void Gone();
+  // After a group has handed an entering or moving pointer to a child under it: over the widget
+  // when it is still the one below the mouse, else gone from it.
+  void Track(const Fl_Widget& widget);
 
  private:
   TMouseInfo Info(const Fl_Widget& widget, std::uint8_t button, std::uint32_t shift) const;
