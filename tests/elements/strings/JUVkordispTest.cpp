@@ -55,7 +55,7 @@ TEST(JUVkordisp, TakesNumbersAsText) {
 TEST(JUVkordisp, LinkedTextWinsAndLeavesTheEventValue) {
   TOZJUVkordisp format;
   Sink sink;
-  Source text;
+  FixedSource text;
   text.value = Str("98765");
   format.OutText = sink.Link();
   format.ArgText = text.Link();

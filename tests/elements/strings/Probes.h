@@ -1,23 +1,14 @@
-// Test receivers and sources for wiring single elements.
+// Probes for wiring single string elements. The values (Int, Real, Str) and the journalled
+// probes are the ones every element test uses; these two need no journal.
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "core/Share.h"
+#include "elements/logic/Probes.h"
 
 namespace juv::testing {
-
-inline TData Int(std::int32_t n) {
-  return IntegerValue(n);
-}
-inline TData Real(double x) {
-  return RealValue(x);
-}
-inline TData Str(const char* s) {
-  return StringValue(s);
-}
 
 // Records every value fired into it.
 struct Sink {
@@ -26,15 +17,11 @@ struct Sink {
   TPointLink Link() { return MakeLink<&Sink::In>(0, this); }
 };
 
-// A data output that gives a fixed value and counts its reads.
-struct Source {
+// A data output that gives a fixed value.
+struct FixedSource {
   TData value;
-  int reads = 0;
-  void Val(TData& d, std::uint16_t) {
-    ++reads;
-    d = value;
-  }
-  TPointLink Link() { return MakeLink<&Source::Val>(0, this); }
+  void Val(TData& d, std::uint16_t) { d = value; }
+  TPointLink Link() { return MakeLink<&FixedSource::Val>(0, this); }
 };
 
 }  // namespace juv::testing

@@ -104,7 +104,7 @@ struct ArrayRWFixture : ::testing::Test {
   TOZStrList list;
   TOZArrayRW reader;
   Sink sink;
-  Source index;
+  FixedSource index;
   void SetUp() override {
     list.SetStrings("Su.\r\nMo.\r\nTu.");
     Link<&TOZStrList::ValArray>(reader.ArgArray, &list);
@@ -158,7 +158,7 @@ TEST_F(ArrayRWFixture, WithoutAnArrayNothingFiresButTheIndexIsStillRead) {
   EXPECT_TRUE(sink.got.empty());
   EXPECT_EQ(v.Kind, KindNull);
 
-  Source notArray;  // a linked source giving something other than an array
+  FixedSource notArray;  // a linked source giving something other than an array
   notArray.value = Int(0);
   reader.ArgArray = notArray.Link();
   v = Int(0);

@@ -36,7 +36,7 @@ TEST(StrCat, OperandRules) {
   for (const Case& c : cases) {
     TOZStrCat cat;
     Sink sink;
-    Source a, b;
+    FixedSource a, b;
     cat.Str1 = c.str1;
     cat.Str2 = c.str2;
     if (c.arg1) {
@@ -61,7 +61,7 @@ TEST(StrCat, OperandRules) {
 TEST(StrCat, LinkedNullGivesTheProperty) {
   TOZStrCat cat;
   Sink sink;
-  Source nothing;  // gives null
+  FixedSource nothing;  // gives null
   cat.Str1 = "s";
   cat.ArgStr1 = nothing.Link();
   cat.OutStrCat = sink.Link();
@@ -121,7 +121,7 @@ TEST(Delete, CutsCharacters) {
 TEST(Delete, PositionAndCountNeverTakeTheEventValue) {
   TOZDelete del;
   Sink sink;
-  Source text, position;
+  FixedSource text, position;
   text.value = Str("abcdef");
   position.value = Str("2");
   del.ArgStr = text.Link();
@@ -190,7 +190,7 @@ TEST_F(PositionFixture, OperandOrderAndEmptyPattern) {
   EXPECT_EQ(Search("abc"), -1);
 
   // With the text linked, the event value becomes the pattern.
-  Source text;
+  FixedSource text;
   text.value = Str("a.b.c");
   pos.ArgStr = text.Link();
   pos.ResetPos = 1;
@@ -206,7 +206,7 @@ TEST_F(PositionFixture, OperandOrderAndEmptyPattern) {
 TEST_F(PositionFixture, StartBelowOneCountsAsOne) {
   pos.SubStr = "a";
   pos.ResetPos = 1;
-  Source start;
+  FixedSource start;
   start.value = Int(-5);
   pos.ArgStartPos = start.Link();
   EXPECT_EQ(Search("abc"), 1);
