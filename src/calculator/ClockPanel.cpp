@@ -1,32 +1,29 @@
 #include "calculator/ClockPanel.h"
 
-#include <memory>
 #include <utility>
+
+#include "calculator/Look.h"
 
 namespace juv {
 
-TClockPanel::TClockPanel(TControl* parentControl) {
-  auto panel = std::make_unique<TOZPanel>(parentControl);
-  panel->SetRoleName("ClockTextPanel");
-  panel->Left = 85;
-  panel->Top = 250;
-  panel->Width = 145;
-  panel->Height = 20;
-  panel->Align = 0;
-  panel->Color = 0x800000;
-  panel->Hint = "";
-  panel->Font = MakeFont("Arial", 8, 0, 0x00FFFF);
-  panel->Visible = 1;
-  panel->Enabled = 1;
-  panel->Caption = "";
-  panel->BorderStyle = 0;
-  panel->BorderWidth = 0;
-  panel->BevelInner = 0;
-  panel->BevelOuter = 0;
-  panel->BevelWidth = 1;
-  panel->TextAlign = 2;
-  panel->Init();
+namespace {
 
+// The clock's text centred in yellow on navy, without bevels; the weekday list is never shown.
+constexpr TLook kPanelLook = {.Role = "ClockTextPanel",
+                              .Bounds = {85, 250, 145, 20},
+                              .Font = {.Color = kYellow},
+                              .Color = kNavy,
+                              .TextAlign = kAlignCentre};
+constexpr TLook kListLook = {.Role = "WeekdayList",
+                             .Bounds = {119, 189, 55, 80},
+                             .Color = kSystemWindow,
+                             .Ctl3D = 0,
+                             .Visible = 0};
+
+}  // namespace
+
+TClockPanel::TClockPanel(TControl* parentControl) {
+  auto panel = MakePanel(parentControl, kPanelLook);
   Boundary = Create<TOZEditMulti>();
   ClockTextPanel = AdoptPanel(std::move(panel));
   ClockHourMinute = Create<TOZMemory>();
@@ -144,24 +141,8 @@ TClockPanel::TClockPanel(TControl* parentControl) {
   Link<&TOZIf_else::InCompare>(BlinkState->OutData, BlinkTest);
 
   // Never shown: it only holds the weekday names, Sunday first, for WeekdayRead.
-  WeekdayList->SetRoleName("WeekdayList");
-  WeekdayList->Left = 119;
-  WeekdayList->Top = 189;
-  WeekdayList->Width = 55;
-  WeekdayList->Height = 80;
-  WeekdayList->Align = 0;
-  WeekdayList->TabOrder = 0;
-  WeekdayList->Color = 0xFF000005;  // system colour 5, window
-  WeekdayList->Ctl3D = 0;
-  WeekdayList->Hint = "";
-  WeekdayList->Font = MakeFont("Arial", 8, 0, 0x000000);
-  WeekdayList->Visible = 0;
-  WeekdayList->Enabled = 1;
-  WeekdayList->Transparent = 0;
-  WeekdayList->SelectMode = 0;
-  WeekdayList->Sort = 0;
   WeekdayList->Strings = ResourceText("Str3");
-  WeekdayList->Init();
+  ApplyLook(WeekdayList, kListLook);
 }
 
 }  // namespace juv

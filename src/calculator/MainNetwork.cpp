@@ -2,6 +2,7 @@
 
 #include "calculator/ClockPanel.h"
 #include "calculator/DigitPad.h"
+#include "calculator/Look.h"
 #include "calculator/MemoryKeys.h"
 #include "calculator/MemoryPanel.h"
 #include "calculator/YPanel.h"
@@ -22,67 +23,87 @@ namespace juv {
 
 namespace {
 
-constexpr TColor kBlack = 0x000000;
-constexpr TColor kWhite = 0xFFFFFF;
-constexpr TColor kRed = 0x0000FF;
-constexpr TColor kAqua = 0xFFFF00;
-constexpr TColor kNavy = 0x800000;
-constexpr TColor kPurple = 0x800080;
-constexpr TColor kSysWindow = 0xFF000005;
-constexpr TColor kSysButtonFace = 0xFF00000F;
-constexpr TColor kSysGradientInactiveCaption = 0xFF00001C;
-constexpr TColor kSysMenuBar = 0xFF00001E;
+// The form's controls but "C", top to bottom as the window shows them; the constructor names
+// them in the same order. The panels of the digits, the memory keys, the registers and the clock
+// bring their own looks.
+constexpr TFontLook kWhiteText = {.Color = kWhite};
+constexpr TLook kFormLook[] = {
+    {.Role = "Display",
+     .Bounds = {20, 15, 280, 30},
+     .Caption = "0.",
+     .Font = {.Size = 26, .Style = FontItalic, .Color = kNavy},
+     .Color = kSystemGradientInactiveCaption,
+     .TextAlign = kAlignRight,
+     .HoverColor = kSystemMenuBar},
 
-TFontRec KeyFont() {
-  return MakeFont("Arial", 8, 0, kBlack);
-}
+    // Under the digit pad.
+    {.Role = "KeySign", .Bounds = {20, 150, 20, 25}, .Caption = "/-/"},
+    {.Role = "KeyZero", .Bounds = {45, 150, 35, 25}, .Caption = "0"},
+    {.Role = "KeyPoint", .Bounds = {85, 150, 20, 25}, .Caption = ","},
 
-void Place(TOZWin* element, const char* role, std::int32_t left, std::int32_t top,
-           std::int32_t width, std::int32_t height) {
-  element->SetRoleName(role);
-  element->Left = left;
-  element->Top = top;
-  element->Width = width;
-  element->Height = height;
-}
+    // Four columns of function and operator keys. The Symbol face draws "D" as a capital Delta.
+    {.Role = "KeySwap", .Bounds = {125, 60}, .Caption = "YX"},
+    {.Role = "KeyDivide", .Bounds = {155, 60}, .Caption = "/"},
+    {.Role = "KeyBackspace", .Bounds = {195, 60}, .Caption = "<="},
+    {.Role = "KeyTripleZero", .Bounds = {125, 90}, .Caption = "000"},
+    {.Role = "KeyMultiply", .Bounds = {155, 90}, .Caption = "x"},
+    {.Role = "KeySqrt", .Bounds = {195, 90}, .Caption = "Sqrt"},
+    {.Role = "KeySquare", .Bounds = {225, 90}, .Caption = "x^2"},
+    {.Role = "KeyDoubleZero", .Bounds = {125, 120}, .Caption = "00"},
+    {.Role = "KeyMinus", .Bounds = {155, 120}, .Caption = "-"},
+    {.Role = "KeyO", .Bounds = {195, 120}, .Caption = "O", .Font = {.Face = "Symbol"}},
+    {.Role = "KeyD", .Bounds = {225, 120}, .Caption = "D", .Font = {.Face = "Symbol", .Size = 14}},
+    {.Role = "KeyPlus", .Bounds = {125, 150, 55, 25}, .Caption = "+"},
+    {.Role = "KeyEquals", .Bounds = {195, 150, 55, 25}, .Caption = "="},
 
-// A key of the form: every setting but the ones a table gives keeps the defaults all keys share
-// (Arial 8 black, a null Data).
-void SetUpKey(TOZButton* key, const char* role, std::int32_t left, std::int32_t top,
-              std::int32_t width, std::int32_t height, const char* caption,
-              const TFontRec& font = KeyFont()) {
-  Place(key, role, left, top, width, height);
-  key->SetCaption(caption);
-  key->Font = font;
-  key->Init();
-}
+    // The registers' row: "Y:" and "M:" beside their panels, "x!" between them.
+    {.Role = "YCaption",
+     .Bounds = {21, 193, 10, 15},
+     .Caption = "Y:",
+     .Font = kWhiteText,
+     .Color = kPurple,
+     .Transparent = 1,
+     .AutoSize = 1},
+    {.Role = "KeyFactorial", .Bounds = {148, 193, 25, 15}, .Caption = "x!", .Font = {.Size = 10}},
+    {.Role = "MemoryCaption",
+     .Bounds = {179, 192, 13, 15},
+     .Caption = "M:",
+     .Font = {.Color = kAqua},
+     .Color = kPurple,
+     .Transparent = 1,
+     .AutoSize = 1},
 
-// The "Y:" and "M:" captions: small purple labels sized to their text.
-void SetUpCaption(TOZLabel* label, const char* role, std::int32_t left, std::int32_t top,
-                  std::int32_t width, std::int32_t height, const char* caption, TColor textColor) {
-  Place(label, role, left, top, width, height);
-  label->SetCaption(caption);
-  label->Font = MakeFont("Arial", 8, 0, textColor);
-  label->Color = kPurple;
-  label->Transparent = 1;
-  label->SetAutoSize(1);
-  label->SetTextAlign(0);
-  label->HoverColor = 0;
-  label->HoverCursor = 0;
-  label->HoverUnderline = 0;
-  label->Init();
-}
+    {.Role = "EntryEdit",
+     .Bounds = {20, 220, 280, 21},
+     .Caption = "0",
+     .Color = kSystemWindow,
+     .Ctl3D = 0},
 
-void SetUpRadio(TOZRadioButton* radio, const char* role, std::int32_t left, const char* caption,
-                std::uint8_t checked) {
-  Place(radio, role, left, 250, 30, 20);
-  radio->SetCaption(caption);
-  radio->Font = MakeFont("Arial", 8, 0, kWhite);
-  radio->Color = kSysButtonFace;
-  radio->Transparent = 1;
-  radio->SetChecked(checked);
-  radio->Init();
-}
+    // The bottom row: the angle unit of typed formulas, R for radians and G for degrees, on
+    // either side of the clock. Radians at start.
+    {.Role = "RadioR",
+     .Bounds = {50, 250, 30, 20},
+     .Caption = "R",
+     .Font = kWhiteText,
+     .Color = kSystemButtonFace,
+     .Transparent = 1,
+     .Checked = true},
+    {.Role = "RadioG",
+     .Bounds = {235, 250, 30, 20},
+     .Caption = "G",
+     .Font = kWhiteText,
+     .Color = kSystemButtonFace,
+     .Transparent = 1},
+};
+
+// "C": red, with its tooltip ("Clear"), and place 5 in the Tab order. It takes its look apart
+// from the others, see the constructor.
+constexpr TLook kClearLook = {.Role = "KeyClear",
+                              .Bounds = {225, 60},
+                              .Caption = "C",
+                              .Font = {.Color = kRed},
+                              .TabOrder = 5,
+                              .Hint = "Отчистить"};
 
 // The two one-shot 60 ms delays of the form.
 void SetUpDelay(TOZTimer* timer) {
@@ -99,7 +120,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   StartNumberHub = Create<TOZHub>();
   ResultMerge = Create<TOZMultiElement>();
   OperatorIndex = Create<TOZChanelToIndex>();
-  RadioG = Create<TOZRadioButton>(on);
+  RadioG = Create<TOZRadioButton>(on);  // G: typed formulas take angles in degrees
   ResultHub = Create<TOZHub>();
   EntryEdit = Create<TOZEdit>(on);
   SwapReadY = Create<TOZDoData>();
@@ -122,7 +143,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   KeyFactorial = Create<TOZButton>(on);
   SwapHub = Create<TOZHub>();
   KeyDoubleZero = Create<TOZButton>(on);
-  RadioR = Create<TOZRadioButton>(on);
+  RadioR = Create<TOZRadioButton>(on);  // R: in radians
   Display = Create<TOZLabel>(on);
   MemoryPanel = Create<TOZChildPanel>(on);
   EntryModeFlag = Create<TOZMultiElement>();
@@ -168,6 +189,17 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   FormulaEval = Create<TOZMultiElement>();
   YPanel = Create<TOZChildPanel>(on);
 
+  // The look of every control but "C", in the order of the table. None depends on when another
+  // is set up; the entry field's window, made as it takes its look, still comes after the other
+  // controls and before the panels. "C" waits for its turn below, because the place it takes in
+  // the Tab order moves the windows made before it: by then the panels of the digits and of the
+  // memory keys are made, those of the clock and of Y are not. The entry field's window takes
+  // its change routine when it is made.
+  EntryEdit->ChangeHandler = MakeMethod<&TOZEdit::Change>(EntryEdit);
+  ApplyLooks(kFormLook, Display, KeySign, KeyZero, KeyPoint, KeySwap, KeyDivide, KeyBackspace,
+             KeyTripleZero, KeyMultiply, KeySqrt, KeySquare, KeyDoubleZero, KeyMinus, KeyO, KeyD,
+             KeyPlus, KeyEquals, YCaption, KeyFactorial, MemoryCaption, EntryEdit, RadioR, RadioG);
+
   StartNumberHub->SetOutCount(1);
   Link<&TOZMultiElement::InEntry, 2>(StartNumberHub->OutEvent(1), EntryModeFlag);
 
@@ -176,26 +208,13 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
 
   Link<&TOZHub::InEvent>(OperatorIndex->OutIndex, OperatorHub);
 
-  SetUpRadio(RadioG, "RadioG", 235, "G", 1);
-
   ResultHub->SetOutCount(1);
   Link<&TOZHub::InEvent>(ResultHub->OutEvent(1), SetXHub);
 
-  Place(EntryEdit, "EntryEdit", 20, 220, 280, 21);
-  EntryEdit->Text = "0";
-  EntryEdit->Font = KeyFont();
-  EntryEdit->Color = kSysWindow;
-  EntryEdit->Ctl3D = 0;
-  EntryEdit->Password = 0;
-  EntryEdit->ReportFirstChange = 0;
-  EntryEdit->ChangeHandler = MakeMethod<&TOZEdit::Change>(EntryEdit);
-  EntryEdit->Init();
   Link<&TOZMultiElement::InEntry, 1>(EntryEdit->OutEnter, FormulaCheck);
 
   Link<&TOZGetData::ValData, 2>(SwapReadY->ArgData, YFanOut);
   Link<&TOZMemory::InValue>(SwapReadY->OutData, SwapTemp);
-
-  SetUpCaption(MemoryCaption, "MemoryCaption", 179, 192, 13, 15, "M:", kAqua);
 
   Nest<TUnaryOps>(UnaryOps);
   Link<&TOZGetData::ValData, 5>(UnaryOps->ArgImport(1), XFanOut);
@@ -203,20 +222,16 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZHub::InEvent>(UnaryOps->OutExit(2), StartNumberHub);
   Link<&TOZHub::InEvent>(UnaryOps->OutExit(3), ErrorHub);
 
-  SetUpKey(KeyMinus, "KeyMinus", 155, 120, 25, 25, "-");
   Link<&TOZChanelToIndex::InChannel, 2>(KeyMinus->OutClick, OperatorIndex);
 
-  SetUpKey(KeyTripleZero, "KeyTripleZero", 125, 90, 25, 25, "000");
   Link<&TOZMultiElement::InEntry, 3>(KeyTripleZero->OutClick, PointZeros);
 
-  SetUpKey(KeyDivide, "KeyDivide", 155, 60, 25, 25, "/");
   Link<&TOZChanelToIndex::InChannel, 4>(KeyDivide->OutClick, OperatorIndex);
 
   ErrorHub->SetOutCount(3);
   Link<&TOZTimer::InStart>(ErrorHub->OutEvent(1), ErrorDelay);
   Link<&TOZHub::InEvent>(ErrorHub->OutEvent(2), StartNumberHub);
 
-  SetUpKey(KeyPoint, "KeyPoint", 85, 150, 20, 25, ",");
   Link<&TOZMultiElement::InEntry, 1>(KeyPoint->OutClick, PointZeros);
 
   Link<&TOZHub::InEvent>(SwapTemp->OutData, SwapHub);
@@ -231,57 +246,34 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZMultiElement::InEntry, 1>(OperatorHub->OutEvent(2), Arithmetic);
   Link<&TOZMultiElement::InEntry, 1>(OperatorHub->OutEvent(3), EntryModeFlag);
 
-  SetUpKey(KeySqrt, "KeySqrt", 195, 90, 25, 25, "Sqrt");
   Link<&TOZMultiElement::InEntry, 3>(KeySqrt->OutClick, UnaryOps);
 
-  // The Symbol face draws the D as a capital Delta.
-  SetUpKey(KeyD, "KeyD", 225, 120, 25, 25, "D", MakeFont("Symbol", 14, 0, kBlack));
   Link<&TOZChanelToIndex::InChannel, 5>(KeyD->OutClick, OperatorIndex);
 
   DigitHub->SetOutCount(2);
   Link<&TOZMultiElement::InEntry, 1>(DigitHub->OutEvent(1), DigitEntry);
   Link<&TOZMultiElement::InEntry, 4>(DigitHub->OutEvent(2), EntryModeFlag);
 
-  SetUpKey(KeySwap, "KeySwap", 125, 60, 25, 25, "YX");
   Link<&TOZDoData::InDoData>(KeySwap->OutClick, SwapReadY);
 
-  SetUpKey(KeySquare, "KeySquare", 225, 90, 25, 25, "x^2");
   Link<&TOZMultiElement::InEntry, 2>(KeySquare->OutClick, UnaryOps);
 
-  SetUpKey(KeyFactorial, "KeyFactorial", 148, 193, 25, 15, "x!", MakeFont("Arial", 10, 0, kBlack));
   Link<&TOZMultiElement::InEntry, 1>(KeyFactorial->OutClick, Factorial);
 
   SwapHub->SetOutCount(2);
   Link<&TOZHub::InEvent>(SwapHub->OutEvent(1), LatchYHub);
   Link<&TOZTimer::InStart>(SwapHub->OutEvent(2), SwapDelay);
 
-  SetUpKey(KeyDoubleZero, "KeyDoubleZero", 125, 120, 25, 25, "00");
   Link<&TOZMultiElement::InEntry, 2>(KeyDoubleZero->OutClick, PointZeros);
-
-  SetUpRadio(RadioR, "RadioR", 50, "R", 0);
-
-  Place(Display, "Display", 20, 15, 280, 30);
-  Display->SetCaption("0.");
-  Display->Font = MakeFont("Arial", 26, FontItalic, kNavy);
-  Display->Color = kSysGradientInactiveCaption;
-  Display->SetTextAlign(1);
-  Display->SetAutoSize(0);
-  Display->HoverColor = kSysMenuBar;
-  Display->HoverCursor = 0;
-  Display->HoverUnderline = 0;
-  Display->Init();
 
   Nest<TMemoryPanel>(MemoryPanel);
 
   Nest<TEntryModeFlag>(EntryModeFlag);
 
-  SetUpKey(KeyEquals, "KeyEquals", 195, 150, 55, 25, "=");
   Link<&TOZHub::InEvent>(KeyEquals->OutClick, EqualsHub);
 
-  SetUpKey(KeyMultiply, "KeyMultiply", 155, 90, 25, 25, "x");
   Link<&TOZChanelToIndex::InChannel, 3>(KeyMultiply->OutClick, OperatorIndex);
 
-  SetUpKey(KeyZero, "KeyZero", 45, 150, 35, 25, "0");
   Link<&TOZMultiElement::InEntry, 1>(KeyZero->OutClick, DigitPad);
 
   SetXHub->SetOutCount(2);
@@ -291,10 +283,8 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   XValue->SetDefault(StringValue("0"));
   Link<&TOZMultiElement::InEntry, 1>(XValue->OutData, RangeCheck);
 
-  SetUpKey(KeyBackspace, "KeyBackspace", 195, 60, 25, 25, "<=");
   Link<&TOZMultiElement::InEntry, 1>(KeyBackspace->OutClick, Backspace);
 
-  SetUpKey(KeySign, "KeySign", 20, 150, 20, 25, "/-/");
   Link<&TOZMultiElement::InEntry, 1>(KeySign->OutClick, UnaryOps);
 
   ClearHub->SetOutCount(6);
@@ -312,7 +302,6 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZMultiElement::InEntry, 2>(EqualsHub->OutEvent(1), Arithmetic);
   Link<&TOZHub::InEvent>(EqualsHub->OutEvent(2), StartNumberHub);
 
-  SetUpKey(KeyO, "KeyO", 195, 120, 25, 25, "O", MakeFont("Symbol", 8, 0, kBlack));
   Link<&TOZChanelToIndex::InChannel, 6>(KeyO->OutClick, OperatorIndex);
 
   Nest<TDisplayFormat>(DisplayFormat);
@@ -323,8 +312,6 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
 
   LatchYHub->SetOutCount(1);
   Link<&TOZDoData::InDoData>(LatchYHub->OutEvent(1), LatchY);
-
-  SetUpCaption(YCaption, "YCaption", 21, 193, 10, 15, "Y:", kWhite);
 
   Nest<TDigitPad>(DigitPad);
   Link<&TOZHub::InEvent>(DigitPad->OutExit(1), DigitHub);
@@ -358,7 +345,6 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZHub::InEvent>(FormulaCheck->OutExit(1), EditTextHub);
   Link<&TOZMultiElement::InEntry, 1>(FormulaCheck->OutExit(2), FormulaEval);
 
-  SetUpKey(KeyPlus, "KeyPlus", 125, 150, 55, 25, "+");
   Link<&TOZChanelToIndex::InChannel, 1>(KeyPlus->OutClick, OperatorIndex);
 
   Link<&TOZGetData::ValData, 3>(LatchY->ArgData, XFanOut);
@@ -392,13 +378,8 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Link<&TOZHub::InEvent>(ErrorFanHub->OutEvent(1), DisplayHub);
   Link<&TOZHub::InEvent>(ErrorFanHub->OutEvent(2), EditTextHub);
 
-  Place(KeyClear, "KeyClear", 225, 60, 25, 25);
-  KeyClear->SetCaption("C");
-  KeyClear->Font = MakeFont("Arial", 8, 0, kRed);
-  KeyClear->TabOrder = 5;
-  KeyClear->Hint = "Отчистить";
   KeyClear->Data = IntegerValue(-1);
-  KeyClear->Init();
+  ApplyLook(KeyClear, kClearLook);
   Link<&TOZHub::InEvent>(KeyClear->OutClick, ClearHub);
 
   StoreXHub->SetOutCount(1);

@@ -1,30 +1,28 @@
 #include "calculator/MemoryKeys.h"
 
-#include <memory>
 #include <utility>
+
+#include "calculator/Look.h"
 
 namespace juv {
 
 namespace {
-constexpr TColor kBlue = 0xFF0000;
-constexpr TColor kRed = 0x0000FF;
 
-// What every memory key shares; place, size and font colour differ.
-void KeySettings(TOZButton* key, const char* roleName, std::int32_t left, std::int32_t top,
-                 std::int32_t width, std::int32_t height, TColor fontColor) {
-  key->SetRoleName(roleName);
-  key->Left = left;
-  key->Top = top;
-  key->Width = width;
-  key->Height = height;
-  key->Align = 0;
-  key->TabOrder = 0;
-  key->Hint = "";
-  key->Font = MakeFont("Arial", 10, 0, fontColor);
-  key->Visible = 1;
-  key->Enabled = 1;
-  key->Data = TData();
-}
+// One column of keys as wide as the panel, from the top MC, MS, MR, M- and M+; "MC" is red, the
+// others blue.
+constexpr TLook kPanelLook = {
+    .Role = "MemoryKeysPanel", .Bounds = {270, 60, 30, 115}, .Color = kNavy, .BorderWidth = 1};
+constexpr TFontLook kBlueKey = {.Size = 10, .Color = kBlue};
+constexpr TLook kKeyLooks[] = {
+    {.Role = "KeyMC",
+     .Bounds = {0, 0, 30, 15},
+     .Caption = "MC",
+     .Font = {.Size = 10, .Color = kRed}},
+    {.Role = "KeyMS", .Bounds = {0, 20, 30, 20}, .Caption = "MS", .Font = kBlueKey},
+    {.Role = "KeyMR", .Bounds = {0, 45, 30, 20}, .Caption = "MR", .Font = kBlueKey},
+    {.Role = "KeyMMinus", .Bounds = {0, 70, 30, 15}, .Caption = "M-", .Font = kBlueKey},
+    {.Role = "KeyMPlus", .Bounds = {0, 90, 30, 25}, .Caption = "M+", .Font = kBlueKey},
+};
 
 void MemoryMath(TOZMath* math, std::uint8_t opType) {
   math->OpType = opType;
@@ -33,30 +31,11 @@ void MemoryMath(TOZMath* math, std::uint8_t opType) {
   math->ResultType = 1;
   math->SetDefault(0.0);
 }
+
 }  // namespace
 
 TMemoryKeys::TMemoryKeys(TControl* parentControl) {
-  auto panel = std::make_unique<TOZPanel>(parentControl);
-  panel->SetRoleName("MemoryKeysPanel");
-  panel->Left = 270;
-  panel->Top = 60;
-  panel->Width = 30;
-  panel->Height = 115;
-  panel->Align = 0;
-  panel->Color = 0x800000;
-  panel->Hint = "";
-  panel->Font = MakeFont("Arial", 8, 0, 0x000000);
-  panel->Visible = 1;
-  panel->Enabled = 1;
-  panel->Caption = "";
-  panel->BorderStyle = 0;
-  panel->BorderWidth = 1;
-  panel->BevelInner = 0;
-  panel->BevelOuter = 0;
-  panel->BevelWidth = 1;
-  panel->TextAlign = 0;
-  panel->Init();
-
+  auto panel = MakePanel(parentControl, kPanelLook);
   Boundary = Create<TOZEditMulti>();
   MemoryKeysPanel = AdoptPanel(std::move(panel));
   TControl* column = MemoryKeysPanel->Control();
@@ -75,6 +54,10 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   MemSubtract = Create<TOZMath>();
   MemoryCell = Create<TOZMemory>();
 
+  // The keys take their looks in the order of the table; Tab still follows the order they were
+  // made in.
+  ApplyLooks(kKeyLooks, KeyMC, KeyMS, KeyMR, KeyMMinus, KeyMPlus);
+
   Boundary->ExitCount = 2;
   Boundary->SetEntryCount(0);
   Boundary->ImportCount = 1;
@@ -90,23 +73,14 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   Link<&TOZGetData::ValData, 2>(MemAdd->ArgOp1, MemXRead);
   Link<&TOZGetData::ValData, 1>(MemAdd->ArgOp2, MemRelay);
 
-  KeySettings(KeyMR, "KeyMR", 0, 45, 30, 20, kBlue);
-  KeyMR->SetCaption("MR");
-  KeyMR->Init();
   Link<&TOZDoData::InDoData>(KeyMR->OutClick, MemRecall);
 
-  KeySettings(KeyMC, "KeyMC", 0, 0, 30, 15, kRed);
-  KeyMC->SetCaption("MC");
-  KeyMC->Init();
   Link<&TOZMemory::InClear>(KeyMC->OutClick, MemoryCell);
 
   MemStoreX->Data = TData();
   Link<&TOZHub::InEvent>(MemStoreX->OutData, MemWriteHub);
   Link<&TOZGetData::ValData, 1>(MemStoreX->ArgData, MemXRead);
 
-  KeySettings(KeyMS, "KeyMS", 0, 20, 30, 20, kBlue);
-  KeyMS->SetCaption("MS");
-  KeyMS->Init();
   Link<&TOZDoData::InDoData>(KeyMS->OutClick, MemStoreX);
 
   Link<&TOZGetData::ValData, 1>(MemRelay->ArgData, MemRead);
@@ -114,18 +88,12 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   MemWriteHub->SetOutCount(1);
   Link<&TOZMemory::InValue>(MemWriteHub->OutEvent(1), MemoryCell);
 
-  KeySettings(KeyMMinus, "KeyMMinus", 0, 70, 30, 15, kBlue);
-  KeyMMinus->SetCaption("M-");
-  KeyMMinus->Init();
   Link<&TOZMath::InDoOperation>(KeyMMinus->OutClick, MemSubtract);
 
   Link<&TOZEditMulti::ValImport, 1>(MemXRead->ArgData, Boundary);
 
   Link<&TOZMemory::ValValue>(MemRead->ArgData, MemoryCell);
 
-  KeySettings(KeyMPlus, "KeyMPlus", 0, 90, 30, 25, kBlue);
-  KeyMPlus->SetCaption("M+");
-  KeyMPlus->Init();
   Link<&TOZMath::InDoOperation>(KeyMPlus->OutClick, MemAdd);
 
   // M - X: Op1 is M, Op2 is X.

@@ -1,20 +1,15 @@
-// MemoryPanel: shows the memory register M beside the caption "M:". Whatever enters through
-// entry 1 becomes the panel's text at once, as the panel turns a value into text: an integer in
-// decimal, a string as it is, a real in its plain text form. It shows M as stored, not formatted
-// like the main display, and keeps no copy of it.
+// MemoryPanel: shows the memory register M beside the caption "M:", as a register panel does: as
+// stored, not formatted like the main display.
 #pragma once
 
-#include "containers/Wiring.h"
-#include "elements/visual/ozPanel.h"
+#include "calculator/RegisterPanel.h"
 
 namespace juv {
 
-class TMemoryPanel : public TPanelContainer {
+class TMemoryPanel : public TRegisterPanel {
  public:
-  explicit TMemoryPanel(TControl* parentControl);
-
-  TOZEditMulti* Boundary;
-  TOZPanel* MemoryValuePanel;
+  explicit TMemoryPanel(TControl* parentControl)
+      : TRegisterPanel(parentControl, LookOf(kRegisterLooks, "MemoryValuePanel")) {}
 };
 
 }  // namespace juv

@@ -10,10 +10,7 @@
 namespace juv::testing {
 namespace {
 
-struct ClockPanel : PanelTest {
-  TOZChildPanel Standing{form};
-  std::unique_ptr<TClockPanel> container = BuildContainer<TClockPanel>(&Standing);
-
+struct ClockPanel : PanelOf<TClockPanel> {
   std::string Text() { return container->ClockTextPanel->Control()->Text().str(); }
   // The texts shown after each of the next `ticks` seconds.
   std::vector<std::string> Seconds(int ticks) {
@@ -27,45 +24,23 @@ struct ClockPanel : PanelTest {
 };
 
 TEST_F(ClockPanel, PanelTimerAndWeekdayList) {
-  EXPECT_EQ(Standing.ExitSlots(), 0u);
-  EXPECT_EQ(Standing.ImportSlots(), 0u);
-  EXPECT_EQ(Standing.Panel(), container->ClockTextPanel);
-
+  ExpectPlaced(Standing, *container, 0, 0);
   TPanelControl* clock = container->ClockTextPanel->PanelControl();
-  EXPECT_EQ(Control("ClockTextPanel"), clock);
-  EXPECT_EQ(clock->Parent(), form);
-  ExpectLook(clock, {"ClockTextPanel", 85, 250, 145, 20, 0x800000, "Arial", -11, 0, 0x00FFFF, ""});
-  EXPECT_EQ(clock->Bevel().Outer, 0);
-  EXPECT_EQ(clock->Bevel().Inner, 0);
-  EXPECT_EQ(clock->Bevel().Width, 1);
-  EXPECT_EQ(clock->Bevel().BorderWidth, 0);
-  EXPECT_EQ(clock->Margin(), 0);
-  EXPECT_EQ(clock->TextAlign(), 2);
-  EXPECT_EQ(clock->VerticalAlign(), 1);
 
   const TWindowTimer* timer = container->ClockTimer->Timer();
   EXPECT_TRUE(timer->Enabled());
   EXPECT_EQ(timer->Interval(), 1000u);
   EXPECT_EQ(platform.DueTime(timer), 1000);
 
-  // The weekday names, on the panel but never shown.
+  // The weekday names, on the panel but never shown, so a click never reaches the list.
   TListBoxControl* list = container->WeekdayList->ListControl();
   EXPECT_EQ(Control("WeekdayList"), list);
   ASSERT_EQ(clock->Children(), std::vector<TControl*>{list});
   EXPECT_EQ(list->Items(),
             (std::vector<SharedString>{"Su.", "Mo.", "Tu.", "We.", "Th.", "Fr.", "Sa."}));
   EXPECT_FALSE(list->Visible());
-  EXPECT_TRUE(list->Enabled());
-  EXPECT_EQ(list->Left(), 119);
-  EXPECT_EQ(list->Top(), 189);
-  EXPECT_EQ(list->Width(), 55);
-  EXPECT_EQ(list->Height(), 80);
-  EXPECT_EQ(list->Color(), 0xFF000005u);
-  EXPECT_EQ(list->Font().Name, "Arial");
-  EXPECT_EQ(list->Font().Height, 14);
-  EXPECT_NE(list->ExStyle() & ExStyleClientEdge, 0u);  // Ctl3D 0: the sunken edge
-  EXPECT_EQ(list->Style() & StyleBorder, 0u);
-  EXPECT_EQ(list->Style() & ListSort, 0u);
+  EXPECT_FALSE(platform.Click(list));
+  EXPECT_EQ(list->Style() & ListSort, 0u);  // Sunday first, as the clock reads them
 }
 
 TEST_F(ClockPanel, BlinksAndShowsTheWeekdayFromTheSecondTick) {

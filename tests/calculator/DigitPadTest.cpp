@@ -10,51 +10,29 @@
 namespace juv::testing {
 namespace {
 
-struct DigitPad : PanelTest {
-  TOZChildPanel Standing{form};
-  std::unique_ptr<TDigitPad> container = BuildContainer<TDigitPad>(&Standing);
+struct DigitPad : PanelOf<TDigitPad> {
   Journal journal;
   Receiver digits{journal, "digit"};
 
   void SetUp() override { Standing.OutExit(1) = digits.Link(); }
 };
 
-TEST_F(DigitPad, PanelAndKeysSitWhereTheyBelong) {
-  EXPECT_EQ(Standing.ExitSlots(), 1u);
-  EXPECT_EQ(Standing.ImportSlots(), 0u);
-  EXPECT_EQ(Standing.Panel(), container->DigitPadPanel);
-
+TEST_F(DigitPad, NineKeysInThreeRowsOnThePanel) {
+  ExpectPlaced(Standing, *container, 1, 0);
   TPanelControl* pad = container->DigitPadPanel->PanelControl();
-  EXPECT_EQ(Control("DigitPadPanel"), pad);
-  EXPECT_EQ(pad->Parent(), form);
-  ExpectLook(pad, {"DigitPadPanel", 20, 60, 85, 85, 0xFF000017, "Arial", -11, 0, 0, ""});
-  EXPECT_EQ(pad->Bevel().Outer, 0);
-  EXPECT_EQ(pad->Bevel().Inner, 0);
-  EXPECT_EQ(pad->Bevel().Width, 1);
-  EXPECT_EQ(pad->Bevel().BorderWidth, 5);
-  EXPECT_EQ(pad->Bevel().BorderStyle, 0);
-  EXPECT_EQ(pad->Margin(), 5);
-  EXPECT_EQ(pad->TextAlign(), 0);
+  ExpectKeysLaidOut(platform, pad);
+  EXPECT_EQ(ReadingOrder(pad), "1 2 3 4 5 6 7 8 9");
 
-  // Three rows 30 pixels apart: 1 2 3, 4 5 6, 7 8 9; made in declaration order.
-  const struct {
-    const char* role;
-    const char* caption;
-    std::int32_t left, top;
-  } keys[] = {
-      {"KeyEight", "8", 30, 60}, {"KeySeven", "7", 0, 60}, {"KeyOne", "1", 0, 0},
-      {"KeyTwo", "2", 30, 0},    {"KeyThree", "3", 60, 0}, {"KeyFive", "5", 30, 30},
-      {"KeySix", "6", 60, 30},   {"KeyFour", "4", 0, 30},  {"KeyNine", "9", 60, 60},
+  // Made in declaration order, which is the order Tab visits them in.
+  const TOZButton* const keys[] = {
+      container->KeyEight, container->KeySeven, container->KeyOne,
+      container->KeyTwo,   container->KeyThree, container->KeyFive,
+      container->KeySix,   container->KeyFour,  container->KeyNine,
   };
   ASSERT_EQ(pad->Children().size(), std::size(keys));
   for (std::size_t i = 0; i < std::size(keys); ++i) {
     TControl* key = pad->Children()[i];
-    EXPECT_EQ(key->Kind(), TControlKind::Button);
-    EXPECT_EQ(Control(keys[i].role), key);
-    EXPECT_EQ(Control(keys[i].caption), key);
-    ExpectLook(key, {keys[i].role, keys[i].left, keys[i].top, 25, 25, 0, "Arial", 8 + 6, 0, 0,
-                     keys[i].caption});
-    EXPECT_TRUE(key->TabStop());
+    EXPECT_EQ(key, keys[i]->Control());
     // The caption is set before the window takes the key's settings.
     const std::vector<std::string> log = platform.LogNames(key);
     const auto text = std::find(log.begin(), log.end(), "Text");

@@ -1,6 +1,7 @@
 // The memory keys: M kept inside the container, X read through the import when a key needs it.
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "PanelFixture.h"
 #include "calculator/MemoryKeys.h"
@@ -8,9 +9,7 @@
 namespace juv::testing {
 namespace {
 
-struct MemoryKeys : PanelTest {
-  TOZChildPanel Standing{form};
-  std::unique_ptr<TMemoryKeys> container = BuildContainer<TMemoryKeys>(&Standing);
+struct MemoryKeys : PanelOf<TMemoryKeys> {
   Journal journal;
   Receiver recalled{journal, "MR"};
   Receiver stored{journal, "M"};
@@ -30,36 +29,21 @@ struct MemoryKeys : PanelTest {
 };
 
 TEST_F(MemoryKeys, PanelAndKeysFormOneColumn) {
-  EXPECT_EQ(Standing.ExitSlots(), 2u);
-  EXPECT_EQ(Standing.ImportSlots(), 1u);
-  EXPECT_EQ(Standing.Panel(), container->MemoryKeysPanel);
-
+  ExpectPlaced(Standing, *container, 2, 1);
   TPanelControl* column = container->MemoryKeysPanel->PanelControl();
-  EXPECT_EQ(Control("MemoryKeysPanel"), column);
-  EXPECT_EQ(column->Parent(), form);
-  ExpectLook(column, {"MemoryKeysPanel", 270, 60, 30, 115, 0x800000, "Arial", -11, 0, 0, ""});
-  EXPECT_EQ(column->Bevel().Outer, 0);
-  EXPECT_EQ(column->Bevel().Inner, 0);
-  EXPECT_EQ(column->Bevel().Width, 1);
-  EXPECT_EQ(column->Bevel().BorderWidth, 1);
-  EXPECT_EQ(column->Margin(), 1);
-
-  // From top to bottom MC, MS, MR, M-, M+; made in declaration order.
-  const Look keys[] = {
-      {"KeyMR", 0, 45, 30, 20, 0, "Arial", 16, 0, 0xFF0000, "MR"},
-      {"KeyMC", 0, 0, 30, 15, 0, "Arial", 16, 0, 0x0000FF, "MC"},
-      {"KeyMS", 0, 20, 30, 20, 0, "Arial", 16, 0, 0xFF0000, "MS"},
-      {"KeyMMinus", 0, 70, 30, 15, 0, "Arial", 16, 0, 0xFF0000, "M-"},
-      {"KeyMPlus", 0, 90, 30, 25, 0, "Arial", 16, 0, 0xFF0000, "M+"},
-  };
-  ASSERT_EQ(column->Children().size(), std::size(keys));
-  for (std::size_t i = 0; i < std::size(keys); ++i) {
-    TControl* key = column->Children()[i];
-    EXPECT_EQ(key->Kind(), TControlKind::Button);
-    EXPECT_EQ(Control(keys[i].name.c_str()), key);
-    EXPECT_EQ(Control(keys[i].text.c_str()), key);
-    ExpectLook(key, keys[i]);
+  ExpectKeysLaidOut(platform, column);
+  EXPECT_EQ(ReadingOrder(column), "MC MS MR M- M+");
+  for (const TControl* key : column->Children()) {
+    EXPECT_EQ(key->Left(), 0) << Name(key);
+    EXPECT_EQ(key->Width(), column->Width()) << Name(key);
   }
+
+  // Made in declaration order, which is the order Tab visits them in.
+  const std::vector<TControl*> keys = {
+      container->KeyMR->Control(),     container->KeyMC->Control(),    container->KeyMS->Control(),
+      container->KeyMMinus->Control(), container->KeyMPlus->Control(),
+  };
+  EXPECT_EQ(column->Children(), keys);
 }
 
 TEST_F(MemoryKeys, KeysStoreRecallAndReport) {

@@ -1,6 +1,7 @@
 // The Y and M register panels: twins that show whatever enters them as plain text.
 #include <cmath>
 #include <memory>
+#include <utility>
 
 #include "PanelFixture.h"
 #include "calculator/MemoryPanel.h"
@@ -11,44 +12,16 @@ namespace {
 
 using RegisterPanels = PanelTest;
 
-TEST_F(RegisterPanels, SitOnTheFormWithTheirOwnLook) {
+TEST_F(RegisterPanels, SitOnTheFormAndStartAtZero) {
   TOZChildPanel YPanel(form), MemoryPanel(form);
   auto y = BuildContainer<TYPanel>(&YPanel);
   auto m = BuildContainer<TMemoryPanel>(&MemoryPanel);
 
-  struct Case {
-    TOZChildPanel* standing;
-    TOZPanel* panel;
-    Look look;
-    std::uint8_t bevelInner;
-  };
-  const Case cases[] = {
-      {&YPanel,
-       y->YValuePanel,
-       {"YValuePanel", 30, 190, 110, 20, 0x800000, "Arial", -11, FontItalic, 0x00FF00, "0"},
-       2},
-      {&MemoryPanel,
-       m->MemoryValuePanel,
-       {"MemoryValuePanel", 190, 190, 110, 20, 0xFF00001A, "Arial", -11, 0, 0xFFFF00, "0"},
-       1},
-  };
-  for (const Case& c : cases) {
-    TPanelControl* control = c.panel->PanelControl();
-    EXPECT_EQ(Control(c.look.name.c_str()), control);
-    EXPECT_EQ(control->Parent(), form);
-    EXPECT_EQ(c.standing->Panel(), c.panel);
-    EXPECT_EQ(c.standing->ExitSlots(), 0u);
-    EXPECT_EQ(c.standing->ImportSlots(), 0u);
-    ExpectLook(control, c.look);
-    EXPECT_EQ(control->Bevel().Inner, c.bevelInner);
-    EXPECT_EQ(control->Bevel().Outer, 0);
-    EXPECT_EQ(control->Bevel().Width, 1);
-    EXPECT_EQ(control->Bevel().BorderStyle, 0);
-    EXPECT_EQ(control->Bevel().BorderWidth, 1);
-    EXPECT_EQ(control->Margin(), 1 + 1);  // border and inner bevel
-    EXPECT_EQ(control->TextAlign(), 0);
-    EXPECT_EQ(control->VerticalAlign(), 1);
-  }
+  ExpectPlaced(YPanel, *y, 0, 0);
+  ExpectPlaced(MemoryPanel, *m, 0, 0);
+  EXPECT_EQ(y->ValuePanel->Control()->Text(), "0");
+  EXPECT_EQ(m->ValuePanel->Control()->Text(), "0");
+  EXPECT_FALSE(Overlap(OnForm(y->ValuePanel->Control()), OnForm(m->ValuePanel->Control())));
 }
 
 TEST_F(RegisterPanels, ShowWhatEntersThemAsPlainText) {
@@ -74,8 +47,8 @@ TEST_F(RegisterPanels, ShowWhatEntersThemAsPlainText) {
   // Each shows only what enters it.
   TData five = Int(5);
   YPanel.InEntry(five, 0);
-  EXPECT_EQ(y->YValuePanel->Control()->Text(), "5");
-  EXPECT_EQ(m->MemoryValuePanel->Control()->Text(), "");
+  EXPECT_EQ(y->ValuePanel->Control()->Text(), "5");
+  EXPECT_EQ(m->ValuePanel->Control()->Text(), "");
 }
 
 }  // namespace

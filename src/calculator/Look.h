@@ -1,0 +1,150 @@
+// The look of the calculator's controls, kept as data: the main form and each panel keep the
+// looks of their controls together as TLook rows, and ApplyLook gives an element the settings of
+// its row and initialises it. A row names only what differs from a plain key of the calculator: 25
+// x 25, Arial 8 black, no colour of its own, a thin border, visible, no tooltip and no tab position
+// of its own.
+//
+// A row says how a control looks, never what it does: a key's Data, the entry field's change
+// routine and the items of a list are set by the wiring, before ApplyLook when Init needs them.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string_view>
+#include <type_traits>
+
+#include "core/Helpers.h"
+#include "elements/visual/ozButton.h"
+#include "elements/visual/ozEdit.h"
+#include "elements/visual/ozLabel.h"
+#include "elements/visual/ozListBox.h"
+#include "elements/visual/ozPanel.h"
+#include "elements/visual/ozRadioButton.h"
+#include "toolkit/Constants.h"
+
+namespace juv {
+
+// Colours as 0x00BBGGRR.
+inline constexpr TColor kBlack = 0x000000;
+inline constexpr TColor kWhite = 0xFFFFFF;
+inline constexpr TColor kRed = 0x0000FF;
+inline constexpr TColor kLime = 0x00FF00;
+inline constexpr TColor kBlue = 0xFF0000;
+inline constexpr TColor kYellow = 0x00FFFF;
+inline constexpr TColor kAqua = 0xFFFF00;
+inline constexpr TColor kNavy = 0x800000;
+inline constexpr TColor kPurple = 0x800080;
+// The Windows system colours the calculator uses, which follow the desktop's colour scheme.
+inline constexpr TColor kSystemWindow = SystemColor(5);
+inline constexpr TColor kSystemButtonFace = SystemColor(15);
+inline constexpr TColor kSystemInfoText = SystemColor(23);
+inline constexpr TColor kSystemHotLight = SystemColor(26);
+inline constexpr TColor kSystemGradientInactiveCaption = SystemColor(28);
+inline constexpr TColor kSystemMenuBar = SystemColor(30);
+
+// How a label or panel aligns its text.
+inline constexpr std::uint8_t kAlignLeft = 0;
+inline constexpr std::uint8_t kAlignRight = 1;
+inline constexpr std::uint8_t kAlignCentre = 2;
+
+// A panel's inner bevel.
+inline constexpr std::uint8_t kNoBevel = 0;
+inline constexpr std::uint8_t kLowered = 1;
+inline constexpr std::uint8_t kRaised = 2;
+
+// Relative to the parent's client area: the form, or the panel a key sits on.
+struct TBounds {
+  std::int32_t Left;
+  std::int32_t Top;
+  std::int32_t Width = 25;
+  std::int32_t Height = 25;
+};
+
+struct TFontLook {
+  const char* Face = "Arial";
+  std::uint8_t Size = 8;
+  std::uint8_t Style = 0;
+  TColor Color = kBlack;
+};
+
+struct TLook {
+  const char* Role;  // the element's role name, by which scripts and tests find its control
+  TBounds Bounds;
+  // A key's, label's or radio button's caption; the text a panel or the entry field starts with.
+  const char* Caption = "";
+  TFontLook Font = {};
+  TColor Color = 0;
+  std::int32_t TabOrder = 0;  // greater than 0: the control's place in the Tab order
+  const char* Hint = "";      // the tooltip; empty: none
+  std::uint8_t Transparent = 0;
+  std::uint8_t Ctl3D = 1;  // 0: a sunken edge
+  std::uint8_t Visible = 1;
+  std::uint8_t TextAlign = kAlignLeft;  // labels and panels
+  std::uint8_t AutoSize = 0;            // labels: 1 fits the label to its text
+  TColor HoverColor = 0;                // labels: the font colour under the pointer; 0 keeps it
+  bool Checked = false;                 // radio buttons: checked at start
+  // Panels: the bevel inside the frame (kNoBevel, kLowered, kRaised), its width and the frame's.
+  std::uint8_t BevelInner = kNoBevel;
+  std::uint32_t BevelWidth = 1;
+  std::uint32_t BorderWidth = 0;
+};
+
+// The row of `table` for the element called `role`. A role the table lacks does not compile.
+consteval const TLook& LookOf(std::span<const TLook> table, std::string_view role) {
+  for (const TLook& look : table) {
+    if (look.Role == role) return look;
+  }
+  throw "the look table has no row for this role";
+}
+
+// The settings every windowed element takes from its row.
+void SetWindowLook(TOZWin& element, const TLook& look);
+
+// Gives the element the settings of its row, then initialises it. A caption that lives in the
+// control (keys, labels, radio buttons) is set before Init, as are a label's sizing and
+// alignment and a radio button's state, so the control has them before it takes the rest.
+template <class Element>
+void ApplyLook(Element* element, const TLook& look) {
+  SetWindowLook(*element, look);
+  if constexpr (std::is_same_v<Element, TOZPanel>) {
+    element->Caption = look.Caption;
+    element->BevelInner = look.BevelInner;
+    element->BevelWidth = look.BevelWidth;
+    element->BorderWidth = look.BorderWidth;
+    element->TextAlign = look.TextAlign;
+  } else if constexpr (std::is_same_v<Element, TOZEdit>) {
+    element->Text = look.Caption;
+  } else if constexpr (!std::is_same_v<Element, TOZListBox>) {
+    element->SetCaption(look.Caption);
+  }
+  if constexpr (std::is_same_v<Element, TOZLabel>) {
+    element->SetAutoSize(look.AutoSize);
+    element->SetTextAlign(look.TextAlign);
+    element->HoverColor = look.HoverColor;
+  }
+  if constexpr (std::is_same_v<Element, TOZRadioButton>) {
+    element->SetChecked(look.Checked ? 0 : 1);  // the element's setter checks on 0
+  }
+  element->Init();
+}
+
+// Gives each element the row at its place in `looks`: the first element the first row, and so
+// on; a list that is not as long as the table does not compile. The elements are set up in the
+// list's order, so it is for controls whose look does not depend on when the others take theirs.
+template <class... Elements>
+void ApplyLooks(std::span<const TLook, sizeof...(Elements)> looks, Elements*... elements) {
+  std::size_t row = 0;
+  (ApplyLook(elements, looks[row++]), ...);
+}
+
+// A panel container's panel on `parentControl`, set up and with its control made, so that the
+// container's keys can be created on it.
+inline std::unique_ptr<TOZPanel> MakePanel(TControl* parentControl, const TLook& look) {
+  auto panel = std::make_unique<TOZPanel>(parentControl);
+  ApplyLook(panel.get(), look);
+  return panel;
+}
+
+}  // namespace juv
