@@ -1,3 +1,49 @@
+// How a value travels through the main network. "A -> B" is an event link; "reads" is a data
+// link, pulled when the element needs the value. A hub fires its numbered outputs in order, each
+// chain running to its end before the next; an output not named here is unused.
+//
+// A digit: DigitPad (keys 1 to 9, and KeyZero through its entry 1) -> DigitHub:
+//   1. DigitEntry (reads X from XFanOut, the entry mode from EntryModeFlag) -> SetXHub;
+//   2. EntryModeFlag entry 4: the next digit is appended.
+// Setting X, SetXHub:
+//   1. ResultMerge -> StoreXHub -> XValue -> RangeCheck: beyond 10^15 -> ShowErrorHub, else
+//      DisplayFormat -> DisplayHub -> Display, then EditTextHub -> EntryEdit without a change;
+//   2. EntryEdit with X as a change, so that after "Error. " the field still shows X.
+//   DigitEntry, UnaryOps, Backspace and ClearZero reach SetXHub directly; Arithmetic,
+//   PointZeros, MemoryKeys ("MR") and SwapWriteX through ResultHub. FactorialHub and FormulaEval
+//   (through ResultMerge entry 2) store X without step 2.
+// An operator, + - x / D O: OperatorIndex (channel k fires k - 1) -> OperatorHub:
+//   2. Arithmetic entry 1 (reads X through XRelay, Y through YFanOut): with nothing pending it
+//      asks LatchYHub to copy X into Y; with an operation pending it sends Y op X to ResultHub
+//      first, then copies the new X into Y. LatchYHub -> LatchY (reads X) -> YValue -> YPanel;
+//   3. EntryModeFlag entry 1: the next digit starts a new number.
+// "=": EqualsHub: 1. Arithmetic entry 2, Y op X -> ResultHub, Y stays;
+//   2. StartNumberHub -> EntryModeFlag entry 2: the next digit starts a new number.
+// "C": KeyClear fires -1 into ClearHub:
+//   1. ClearZero -> SetXHub: X is 0;  2. OperatorHub, as if -1 were an operator: a pending
+//   operation is completed against that 0;  3. EntryModeFlag entry 3: digits are appended;
+//   4. FormulaEval entry 2: the typed formula is "0" again and stores 0.0 into X 60 ms later;
+//   5. YValue is cleared to 0.0;  6. Arithmetic entry 3: nothing is pending.
+// "YX": SwapReadY (reads Y) -> SwapTemp -> SwapHub: 1. LatchYHub: Y takes X;  2. SwapDelay,
+//   whose tick 60 ms later makes SwapWriteX (reads SwapTemp) -> ResultHub: X takes the old Y.
+// Errors: a failed Arithmetic, UnaryOps (the root of a negative X) or FormulaEval -> ErrorHub:
+//   1. ErrorDelay;  2. StartNumberHub. The tick 60 ms later: ShowErrorHub -> ErrorText ->
+//   ErrorFanHub: 1. DisplayHub -> Display;  2. EditTextHub -> EntryEdit without a change.
+//   Neither X nor Y changes. RangeCheck and Factorial (x! outside 0 to 17) report to
+//   ShowErrorHub at once.
+// A typed formula: Enter empties EntryEdit and sends its text to FormulaCheck: an empty text ->
+//   EditTextHub; any other -> FormulaEval, which evaluates it on its own tick 60 ms later, in
+//   degrees when RadioG is checked, and sends the result to ResultMerge entry 2 (a failure to
+//   ErrorHub, so "Error. " comes 120 ms after Enter).
+// The memory: MemoryKeys reads X through XRelay; "MR" -> ResultHub, a new M -> MemoryPanel.
+// The clock: ClockPanel runs on its own one-second timer and is linked to nothing.
+//
+// Why errors and the exchange wait 60 ms: ErrorDelay and SwapDelay are one-shot timers, so the
+// step behind them runs as a message of its own once the click that started it has run to its
+// end, never in the middle of that click's chain; the Y panel shows an exchange with the click,
+// the display a moment later. Both wait as long as FormulaEval does, so that the delayed steps of
+// one click fall due together and run in the order they were started: after "5 / 3 C" the error
+// text comes first and the 0.0 of the formula reset last, so "C" still ends on zero.
 #include "calculator/MainNetwork.h"
 
 #include "calculator/ClockPanel.h"
@@ -105,7 +151,7 @@ constexpr TLook kClearLook = {.Role = "KeyClear",
                               .TabOrder = 5,
                               .Hint = "Отчистить"};
 
-// The two one-shot 60 ms delays of the form.
+// The two one-shot delays of the form; why they wait is said at the top of this file.
 void SetUpDelay(TOZTimer* timer) {
   timer->SetInterval(60);
   timer->SetEnabled(0);

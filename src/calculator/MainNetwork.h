@@ -3,9 +3,11 @@
 // and the standing elements of the seventeen containers that do the calculator's jobs.
 //
 // The constructor is the whole wiring: it creates the elements in their fixed creation order,
-// then goes through them in the same order, setting each one up, building and attaching a
-// standing element's container at its turn, and storing the element's outgoing links. It keeps
-// no state of its own: X, Y, the entry mode and the memory live in the elements.
+// which is the order their windows are stacked and visited by Tab in, gives the controls their
+// looks from the form's look table, then goes through the elements in the creation order,
+// setting each one up, building and attaching a standing element's container at its turn, and
+// storing the element's outgoing links. It keeps no state of its own: X, Y, the entry mode and
+// the memory live in the elements. MainNetwork.cpp opens with a map of the paths a value takes.
 //
 // The elements and container objects belong to the entry routine's top-level list; this object
 // only names them, so it must not be used once the program has released them.
@@ -40,7 +42,7 @@ class TMainNetwork {
   TOZHub* StartNumberHub;
   TOZMultiElement* ResultMerge;
   TOZChanelToIndex* OperatorIndex;
-  TOZRadioButton* RadioG;
+  TOZRadioButton* RadioG;  // checked: typed formulas take angles in degrees
   TOZHub* ResultHub;
   TOZEdit* EntryEdit;
   TOZDoData* SwapReadY;
@@ -63,7 +65,7 @@ class TMainNetwork {
   TOZButton* KeyFactorial;
   TOZHub* SwapHub;
   TOZButton* KeyDoubleZero;
-  TOZRadioButton* RadioR;
+  TOZRadioButton* RadioR;  // checked: in radians
   TOZLabel* Display;
   TOZChildPanel* MemoryPanel;
   TOZMultiElement* EntryModeFlag;
