@@ -53,6 +53,8 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   KeyMPlus = Create<TOZButton>(column);
   MemSubtract = Create<TOZMath>();
   MemoryCell = Create<TOZMemory>();
+  MemXCheck = Create<TOZMath>();
+  MemXFinite = Create<TOZIf_else>();
 
   // The keys take their looks in the order of the table; Tab still follows the order they were
   // made in.
@@ -85,8 +87,10 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
 
   Link<&TOZGetData::ValData, 1>(MemRelay->ArgData, MemRead);
 
-  MemWriteHub->SetOutCount(1);
-  Link<&TOZMemory::InValue>(MemWriteHub->OutEvent(1), MemoryCell);
+  // X is checked first, then the new M passes the check or not.
+  MemWriteHub->SetOutCount(2);
+  Link<&TOZMath::InDoOperation>(MemWriteHub->OutEvent(1), MemXCheck);
+  Link<&TOZIf_else::InCompare>(MemWriteHub->OutEvent(2), MemXFinite);
 
   Link<&TOZMath::InDoOperation>(KeyMMinus->OutClick, MemSubtract);
 
@@ -106,6 +110,16 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   MakeReal(zero, 0.0);
   MemoryCell->SetDefault(zero);
   Link<&TOZEditMulti::InExit, 2>(MemoryCell->OutData, Boundary);
+
+  // X - X: 0 for a finite X, NaN for an infinite one or NaN.
+  MemoryMath(MemXCheck, TOZMath::OpSubtract);
+  Link<&TOZGetData::ValData, 4>(MemXCheck->ArgOp1, MemXRead);
+  Link<&TOZGetData::ValData, 5>(MemXCheck->ArgOp2, MemXRead);
+
+  MemXFinite->Type = CompareEqual;
+  MemXFinite->Op2 = RealValue(0.0);
+  Link<&TOZMemory::InValue>(MemXFinite->OutTrue, MemoryCell);
+  Link<&TOZMath::ValResult>(MemXFinite->ArgOp1, MemXCheck);
 }
 
 }  // namespace juv

@@ -4,8 +4,12 @@
 // key fires the new M on exit 2: "MC" 0.0, "MS" X as it is (often a string), "M+" X + M and
 // "M-" M - X as reals.
 //
-// It does not check what it adds: a sum beyond the real range is kept and reported as the
-// infinity or NaN it is, and the receivers decide what to show.
+// An X that is no finite number (an overflow the display shows as "Error. ") never reaches M:
+// "MS", "M+" and "M-" then leave M as it was and report nothing, so an error cannot destroy what
+// the user stored. MemXCheck works out X - X, which is 0 exactly when X is finite, and
+// MemXFinite lets the new M through only then. A finite X is not checked further: a sum beyond
+// the real range is kept and reported as the infinity it is, and the receivers decide what to
+// show.
 #pragma once
 
 #include "containers/Wiring.h"
@@ -13,6 +17,7 @@
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozGetData.h"
 #include "elements/logic/ozHub.h"
+#include "elements/logic/ozIf_else.h"
 #include "elements/logic/ozMemory.h"
 #include "elements/visual/ozButton.h"
 #include "elements/visual/ozPanel.h"
@@ -39,6 +44,8 @@ class TMemoryKeys : public TPanelContainer {
   TOZButton* KeyMPlus;
   TOZMath* MemSubtract;
   TOZMemory* MemoryCell;
+  TOZMath* MemXCheck;
+  TOZIf_else* MemXFinite;
 };
 
 }  // namespace juv

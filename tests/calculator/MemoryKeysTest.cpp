@@ -50,20 +50,24 @@ TEST_F(MemoryKeys, KeysStoreRecallAndReport) {
   // At start M is the real 0.0; MR reads no X and reports nothing on exit 2.
   EXPECT_EQ(Press("MR"), Journal{"MR r:0"});
 
+  // A key that writes M reads X for its value, then twice more to check that X is finite.
+  const auto writes = [](const char* m) {
+    return Journal{"x read null", "x read null", "x read null", m};
+  };
   x.value = Str("5");
-  EXPECT_EQ(Press("MS"), (Journal{"x read null", "M s:5"}));  // X as it is
+  EXPECT_EQ(Press("MS"), writes("M s:5"));  // X as it is
   EXPECT_EQ(Press("MR"), Journal{"MR s:5"});
 
   x.value = Str("3");
-  EXPECT_EQ(Press("M+"), (Journal{"x read null", "M r:8"}));  // X + M
-  EXPECT_EQ(Press("M-"), (Journal{"x read null", "M r:5"}));  // M - X, not X - M
+  EXPECT_EQ(Press("M+"), writes("M r:8"));  // X + M
+  EXPECT_EQ(Press("M-"), writes("M r:5"));  // M - X, not X - M
   x.value = Str("53");
-  EXPECT_EQ(Press("M+"), (Journal{"x read null", "M r:58"}));
+  EXPECT_EQ(Press("M+"), writes("M r:58"));
   EXPECT_EQ(Press("MR"), Journal{"MR r:58"});
 
   EXPECT_EQ(Press("MC"), Journal{"M r:0"});
   EXPECT_EQ(Press("MR"), Journal{"MR r:0"});
-  EXPECT_EQ(Press("M-"), (Journal{"x read null", "M r:-53"}));
+  EXPECT_EQ(Press("M-"), writes("M r:-53"));
 }
 
 TEST_F(MemoryKeys, ReceiversThatConsumeTheirValueLeaveMAlone) {
@@ -81,13 +85,13 @@ TEST_F(MemoryKeys, AnXWithoutANumberCountsAsZero) {
   EXPECT_EQ(Press("M+"), Journal{"M r:0"});
   x.value = Str("abc");
   Standing.ArgImport(1) = x.Link();
-  EXPECT_EQ(Press("M-"), (Journal{"x read null", "M r:0"}));
+  EXPECT_EQ(Press("M-"), (Journal{"x read null", "x read null", "x read null", "M r:0"}));
 }
 
 TEST_F(MemoryKeys, SumsBeyondTheRealRangeAreKeptAsTheyAre) {
   x.value = Real(1.5e308);
   Press("MS");
-  Press("M+");  // 3e308 overflows
+  Press("M+");  // 3e308 overflows, though X itself is finite
   ASSERT_EQ(stored.got.size(), 2u);
   EXPECT_EQ(stored.got[1].Kind, KindReal);
   EXPECT_TRUE(std::isinf(stored.got[1].RealValue));
@@ -96,15 +100,27 @@ TEST_F(MemoryKeys, SumsBeyondTheRealRangeAreKeptAsTheyAre) {
   Press("MR");
   ASSERT_EQ(recalled.got.size(), 1u);
   EXPECT_TRUE(std::isinf(recalled.got[0].RealValue));
+}
 
-  x.value = Real(INFINITY);
-  Press("M-");  // inf - inf
-  ASSERT_EQ(stored.got.size(), 3u);
-  EXPECT_TRUE(std::isnan(stored.got[2].RealValue));
-  Press("M+");
-  EXPECT_TRUE(std::isnan(stored.got[3].RealValue));
-
-  EXPECT_EQ(Press("MC"), Journal{"M r:0"});
+TEST_F(MemoryKeys, AnXThatIsNoFiniteNumberLeavesMAsItWas) {
+  x.value = Str("42");
+  Press("MS");
+  const TData noNumbers[] = {Real(INFINITY), Real(-INFINITY), Real(NAN),  Str("INF"),
+                             Str("-INF"),    Str("NAN"),      Str("INF.")};
+  for (const TData& value : noNumbers) {
+    x.value = value;
+    for (const char* key : {"MS", "M+", "M-"}) {
+      // X is read, and M neither changes nor reports.
+      EXPECT_EQ(Press(key), (Journal{"x read null", "x read null", "x read null"}))
+          << key << " " << Show(value);
+      EXPECT_EQ(Press("MR"), Journal{"MR s:42"}) << key << " " << Show(value);
+    }
+  }
+  x.value = Real(1e300);  // finite, though beyond what the display shows
+  Press("MS");
+  ASSERT_FALSE(stored.got.empty());
+  EXPECT_EQ(stored.got.back().RealValue, 1e300);
+  EXPECT_EQ(Press("MR"), Journal{"MR " + Show(Real(1e300))});
 }
 
 TEST_F(MemoryKeys, ThePanelBetweenTheKeysFiresNothing) {
