@@ -17,26 +17,24 @@ using namespace juv;
 //   EntryCount 1, ExitCount 1, ImportCount 0, ExportCount 0
 //   boundary OutEntry1 -> StageHub InEvent
 //   StageHub OutEvent1 -> boundary InExit1
-class TChildFor_Bench_Stage : public TContainer {
+class TBenchStage : public TContainer {
  public:
-  TChildFor_Bench_Stage() {
-    Edit = Create<TOZEditMulti>();
+  TBenchStage() {
+    Boundary = Create<TOZEditMulti>();
     StageHub = Create<TOZHub>();
 
-    Edit->ExitCount = 1;
-    Edit->SetEntryCount(1);
-    Edit->ImportCount = 0;
-    Edit->SetExportCount(0);
-    Link<&TOZHub::InEvent>(Edit->OutEntry(1), StageHub);
+    Boundary->ExitCount = 1;
+    Boundary->SetEntryCount(1);
+    Boundary->ImportCount = 0;
+    Boundary->SetExportCount(0);
+    Link<&TOZHub::InEvent>(Boundary->OutEntry(1), StageHub);
 
     StageHub->SetOutCount(1);
-    Link<&TOZEditMulti::InExit, 1>(StageHub->OutEvent(1), Edit);
+    Link<&TOZEditMulti::InExit, 1>(StageHub->OutEvent(1), Boundary);
 
-    Boundary = Edit;
   }
-  TOZEditMulti* Edit;
-  TOZHub* StageHub;
   TOZEditMulti* Boundary;
+  TOZHub* StageHub;
 };
 
 struct Sink {
@@ -53,7 +51,7 @@ constexpr int kHops = 4 * kStages + 1;
 struct Network {
   std::vector<std::unique_ptr<TOZHub>> hubs;
   std::vector<std::unique_ptr<TOZMultiElement>> standing;
-  std::vector<std::unique_ptr<TChildFor_Bench_Stage>> stages;
+  std::vector<std::unique_ptr<TBenchStage>> stages;
   Sink sink;
 
   Network() {
@@ -63,7 +61,7 @@ struct Network {
     }
     for (int i = 0; i < kStages; ++i) {
       standing.push_back(std::make_unique<TOZMultiElement>());
-      stages.push_back(BuildContainer<TChildFor_Bench_Stage>(standing.back().get()));
+      stages.push_back(BuildContainer<TBenchStage>(standing.back().get()));
       Link<&TOZMultiElement::InEntry, 1>(hubs[i]->OutEvent(1), standing.back().get());
       Link<&TOZHub::InEvent>(standing.back()->OutExit(1), hubs[i + 1].get());
     }

@@ -18,8 +18,7 @@
 // A panel container's constructor takes the control to build on. It makes and initialises its
 // panel before anything else, so that the container's keys and labels can be created on the
 // panel's control; the panel still comes second in declaration order, after the boundary:
-//   auto panel = std::make_unique<TOZPanel>(parentControl);
-//   panel->Left = 20; ...; panel->Init();
+//   auto panel = MakePanel(parentControl, kPanelLook);
 //   Boundary = Create<TOZEditMulti>();
 //   DigitPadPanel = AdoptPanel(std::move(panel));
 //   KeyEight = Create<TOZButton>(DigitPadPanel->Control());
