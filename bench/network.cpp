@@ -31,7 +31,6 @@ class TBenchStage : public TContainer {
 
     StageHub->SetOutCount(1);
     Link<&TOZEditMulti::InExit, 1>(StageHub->OutEvent(1), Boundary);
-
   }
   TOZEditMulti* Boundary;
   TOZHub* StageHub;
