@@ -1,12 +1,14 @@
 // juvcalc-script: the whole calculator on the headless backend, driven by a script of user
 // actions, one command per line, read from FILE or from standard input.
 //
+//   juvcalc-script [FILE]
 //   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | hover NAME |
 //   leave NAME | show | close
 //
 // Blank lines and lines starting with "#" are ignored. At the end of the input the program exits
 // 0; after "close" it exits with the calculator's own exit code. A bad line is reported on
-// standard error with its number, and the program exits 2 at once.
+// standard error with its number, and the program exits 2 at once; so do a second argument, an
+// unreadable FILE and an unknown option.
 #include <cstdint>
 #include <fstream>
 #include <iostream>
@@ -15,11 +17,32 @@
 #include <string>
 #include <string_view>
 
+#include "Options.h"
 #include "calculator/Calculator.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {
 namespace {
+
+constexpr char kUsage[] =
+    "Usage: juvcalc-script [FILE]\n"
+    "Runs the JUV Calc calculator without a window, driven by the commands in FILE (standard\n"
+    "input when no FILE is given), one per line:\n"
+    "\n"
+    "  click NAME                click the key whose caption (or role name) is NAME\n"
+    "  type TEXT                 type TEXT into the entry field in place of its text\n"
+    "  enter                     press Enter in the entry field\n"
+    "  wait MS                   let MS milliseconds pass on the calculator's clock\n"
+    "  time YYYY-MM-DD HH:MM:SS  set the calculator's clock\n"
+    "  hover NAME, leave NAME    move the pointer onto or off the control NAME\n"
+    "  show                      print the display, entry field, Y, M, clock and angle mode\n"
+    "  close                     close the calculator's window\n"
+    "\n"
+    "Blank lines and lines starting with # are skipped. A bad line stops the script with exit\n"
+    "code 2.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
 
 class TScriptError : public std::runtime_error {
  public:
@@ -166,8 +189,10 @@ class TScript {
 };
 
 int Main(int argc, char** argv) {
+  if (const int answered = AnswerOptions(argc, argv, "juvcalc-script", kUsage); answered >= 0)
+    return answered;
   if (argc > 2) {
-    std::cerr << "usage: juvcalc-script [FILE]\n";
+    std::cerr << kUsage;
     return 2;
   }
   std::ifstream file;

@@ -3,11 +3,44 @@
 //   juvcalc.exe [/i]
 //
 // "/i" shows the information box instead of the calculator. The icon "ICON0" and the texts
-// "Str1" to "Str3" come from the program file's own resources (juvcalc.rc).
+// "Str1" to "Str3" come from the program file's own resources (juvcalc.rc). "--help" and
+// "--version" print to the console the program was started from, if any.
+#include <windows.h>
+
+#include <cstdio>
+
+#include "Options.h"
 #include "calculator/Calculator.h"
 #include "toolkit/win32/Win32.h"
 
-int main() {
+namespace {
+
+constexpr char kUsage[] =
+    "Usage: juvcalc.exe [/i]\n"
+    "The JUV Calc desktop calculator.\n"
+    "\n"
+    "  /i         show the information box instead of the calculator\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
+// A Windows GUI program gets no console of its own: its standard output goes nowhere unless it
+// was redirected. Started from a console, it borrows that one so that the answer can be read.
+void UseParentConsole() {
+  if (GetStdHandle(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+  std::freopen("CONOUT$", "w", stdout);
+  std::freopen("CONOUT$", "w", stderr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (argv[i][0] == '-') {
+      UseParentConsole();
+      break;
+    }
+  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage); answered >= 0)
+    return answered;
   juv::TWin32Platform platform;
   return juv::RunCalculator(platform);
 }
