@@ -1,11 +1,14 @@
 # The two commands: `make run` starts the calculator, `make test` runs the whole suite (a normal
-# build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer).
+# build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, the
+# Windows programs under Wine, and the packages).
 JOBS ?= 2
 BUILD := build
 SANITIZE_BUILD := build-asan
+PACKAGE_BUILD ?= build-package
+WIN32_BUILD ?= build-win32
 
 .PHONY: all deps build build-sanitize run test test-plain test-sanitize test-fuzz clean
-.PHONY: windows test-windows
+.PHONY: windows test-windows package windows-package test-package
 
 all: build
 
@@ -24,7 +27,7 @@ run: build
 	@if [ -x $(BUILD)/src/app/juvcalc ]; then exec $(BUILD)/src/app/juvcalc; \
 	else echo "make run: $(BUILD)/src/app/juvcalc was not built (the desktop program needs FLTK 1.3)." >&2; exit 1; fi
 
-test: test-plain test-sanitize test-fuzz test-windows
+test: test-plain test-sanitize test-fuzz test-windows test-package
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -39,13 +42,35 @@ test-fuzz: deps
 # The native 32-bit Windows programs, cross-built with mingw-w64: build-win32/juvcalc.exe and
 # build-win32/juvcalc-script.exe.
 windows: deps
-	cmake -S . -B build-win32 -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
+	cmake -S . -B $(WIN32_BUILD) -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-i686.cmake \
 	  -DCMAKE_BUILD_TYPE=Release -DJUV_TESTS=OFF -DJUV_BENCH=OFF
-	cmake --build build-win32 -j$(JOBS) --target juvcalc juvcalc-script
+	cmake --build $(WIN32_BUILD) -j$(JOBS) --target juvcalc juvcalc-script
 
 # The Windows programs under Wine (scenarios, and the window under Xvfb).
 test-windows: windows
-	tests/wine/run.sh build-win32
+	tests/wine/run.sh $(WIN32_BUILD)
+
+# The Debian package, build-package/juvcalc_<version>_<arch>.deb, built as a packager builds
+# it: with Debian's compiler flags and all its hardening (dpkg-buildflags), and without turning
+# warnings into errors. The flags count when build-package is first configured.
+package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+package: deps
+	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
+	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DJUV_WERROR=OFF -DJUV_TESTS=OFF \
+	  -DJUV_BENCH=OFF
+	cmake --build $(PACKAGE_BUILD) -j$(JOBS)
+	cd $(PACKAGE_BUILD) && cpack -G DEB
+
+# The Windows download, build-win32/juvcalc-<version>-win32.zip: the programs that make
+# test-windows tests, the guide and the license.
+windows-package: windows
+	cd $(WIN32_BUILD) && cpack -G ZIP
+
+# The packages' own checks (tests/package): lintian, the unpacked programs, the zip's contents.
+test-package: package windows-package
+	tests/package/check-deb.sh $(PACKAGE_BUILD)
+	tests/package/check-zip.sh $(WIN32_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PACKAGE_BUILD)
