@@ -1,0 +1,192 @@
+#include "app/ScriptDriver.h"
+
+#include <cstdint>
+#include <istream>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "calculator/Calculator.h"
+#include "toolkit/headless/Headless.h"
+
+namespace juv {
+namespace {
+
+class TScriptError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+bool AllDigits(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+int Number(std::string_view digits) {
+  int value = 0;
+  for (char c : digits) value = value * 10 + (c - '0');
+  return value;
+}
+
+bool IsLeapYear(int year) {
+  return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+}
+
+int DaysInMonth(int year, int month) {
+  static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
+}
+
+// "YYYY-MM-DD HH:MM:SS", a real calendar date and time of day. The clock works out the weekday.
+bool ParseTime(std::string_view text, TSystemTime& time) {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[10] != ' ' || text[13] != ':' ||
+      text[16] != ':')
+    return false;
+  const std::string_view fields[] = {text.substr(0, 4),  text.substr(5, 2),  text.substr(8, 2),
+                                     text.substr(11, 2), text.substr(14, 2), text.substr(17, 2)};
+  for (std::string_view f : fields)
+    if (!AllDigits(f)) return false;
+  const int year = Number(fields[0]), month = Number(fields[1]), day = Number(fields[2]);
+  const int hour = Number(fields[3]), minute = Number(fields[4]), second = Number(fields[5]);
+  if (year < 1601 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) ||
+      hour > 23 || minute > 59 || second > 59)
+    return false;
+  time.Year = static_cast<std::uint16_t>(year);
+  time.Month = static_cast<std::uint16_t>(month);
+  time.Day = static_cast<std::uint16_t>(day);
+  time.Hour = static_cast<std::uint16_t>(hour);
+  time.Minute = static_cast<std::uint16_t>(minute);
+  time.Second = static_cast<std::uint16_t>(second);
+  time.Milliseconds = 0;
+  return true;
+}
+
+class TScript {
+ public:
+  TScript(std::istream& in, std::ostream& out, THeadlessPlatform& platform,
+          const TScriptLimits& limits)
+      : in_(in), out_(out), platform_(platform), limits_(limits) {}
+
+  void NetworkReady(TOZMainForm& form, TMainNetwork& network) {
+    form_ = &form;
+    network_ = &network;
+  }
+
+  // The user's session, run inside the calculator's message loop. A bad line ends it; every
+  // check is made before the line acts on the calculator, so the error leaves it untouched.
+  void Run() {
+    std::string line;
+    while (!platform_.Closed() && std::getline(in_, line)) {
+      ++lineNumber_;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
+      try {
+        Execute(line);
+      } catch (const TScriptError& error) {
+        error_ = error.what();
+        return;
+      }
+    }
+  }
+
+  // The message of the bad line that ended the script; empty when none did.
+  const std::string& Error() const { return error_; }
+
+ private:
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw TScriptError("juvcalc-script: line " + std::to_string(lineNumber_) + ": " + message);
+  }
+
+  TControl* Control(std::string_view name) const {
+    if (name.empty()) Fail("a control name is missing");
+    TControl* control = platform_.Find(name);
+    if (!control) Fail("no control named \"" + std::string(name) + "\"");
+    return control;
+  }
+
+  void NoArgument(std::string_view command, bool hasArgument) const {
+    if (hasArgument) Fail("\"" + std::string(command) + "\" takes no argument");
+  }
+
+  void Execute(std::string_view line) {
+    const std::size_t space = line.find(' ');
+    const std::string_view command = line.substr(0, space);
+    const bool hasArgument = space != std::string_view::npos;
+    const std::string_view argument = hasArgument ? line.substr(space + 1) : std::string_view();
+
+    if (command == "click") {
+      platform_.Click(Control(argument));
+    } else if (command == "type") {
+      platform_.Type(network_->EntryEdit->EditControl(), argument);
+    } else if (command == "enter") {
+      NoArgument(command, hasArgument);
+      platform_.PressEnter(network_->EntryEdit->EditControl());
+    } else if (command == "wait") {
+      if (!AllDigits(argument) || argument.size() > 12)
+        Fail("\"wait\" needs a number of milliseconds");
+      const std::int64_t milliseconds = std::stoll(std::string(argument));
+      if (milliseconds > limits_.MaxWait)
+        Fail("\"wait\" may wait " + std::to_string(limits_.MaxWait) + " ms at the most");
+      platform_.Advance(milliseconds);
+    } else if (command == "time") {
+      TSystemTime time;
+      if (!ParseTime(argument, time)) Fail("\"time\" needs a time as YYYY-MM-DD HH:MM:SS");
+      platform_.SetLocalTime(time);
+    } else if (command == "hover") {
+      platform_.Hover(Control(argument));
+    } else if (command == "leave") {
+      platform_.Leave(Control(argument));
+    } else if (command == "show") {
+      NoArgument(command, hasArgument);
+      Show();
+    } else if (command == "close") {
+      NoArgument(command, hasArgument);
+      platform_.Close(form_->FormControl());
+    } else {
+      Fail("unknown command \"" + std::string(command) + "\"");
+    }
+  }
+
+  void Show() const {
+    const TMainNetwork& n = *network_;
+    const char* radio = n.RadioR->RadioControl()->Checked()   ? "R"
+                        : n.RadioG->RadioControl()->Checked() ? "G"
+                                                              : "none";
+    out_ << "display: " << n.Display->Control()->Text() << '\n'
+         << "entry: " << n.EntryEdit->Control()->Text() << '\n'
+         << "y: " << n.YPanel->Panel()->Control()->Text() << '\n'
+         << "m: " << n.MemoryPanel->Panel()->Control()->Text() << '\n'
+         << "clock: " << n.ClockPanel->Panel()->Control()->Text() << '\n'
+         << "radio: " << radio << '\n'
+         << std::flush;
+  }
+
+  std::istream& in_;
+  std::ostream& out_;
+  THeadlessPlatform& platform_;
+  const TScriptLimits limits_;
+  std::string error_;
+  TOZMainForm* form_ = nullptr;
+  TMainNetwork* network_ = nullptr;
+  int lineNumber_ = 0;
+};
+
+}  // namespace
+
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const TScriptLimits& limits) {
+  THeadlessPlatform platform;
+  platform.SetCommandLine("juvcalc-script");
+  TScript script(in, out, platform, limits);
+  platform.SetDriver([&script] { script.Run(); });
+  const int exitCode = RunCalculator(platform, [&script](TOZMainForm& form, TMainNetwork& network) {
+    script.NetworkReady(form, network);
+  });
+  if (script.Error().empty()) return exitCode;
+  err << script.Error() << '\n';
+  return 2;
+}
+
+}  // namespace juv

@@ -1,0 +1,27 @@
+// The script driver: the whole calculator on the headless backend, driven by a script of user
+// actions, one command per line.
+//
+//   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | hover NAME |
+//   leave NAME | show | close
+//
+// Blank lines and lines starting with "#" are ignored. `show` prints the visible state on `out`.
+// A bad line is reported on `err` with its number and ends the script at once.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+
+namespace juv {
+
+struct TScriptLimits {
+  // The longest a single `wait` may advance the virtual clock; a longer one is a bad line. The
+  // default is the largest wait the command accepts at all.
+  std::int64_t MaxWait = 999'999'999'999;
+};
+
+// Runs the calculator under the script read from `in`. Returns the program's exit code: 0 at the
+// end of the script, the calculator's own after `close`, 2 after a bad line.
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err,
+              const TScriptLimits& limits = {});
+
+}  // namespace juv
