@@ -179,6 +179,7 @@ class TScript {
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const TScriptLimits& limits) {
   THeadlessPlatform platform;
   platform.SetCommandLine("juvcalc-script");
+  platform.SetKeepSettingLog(false);
   TScript script(in, out, platform, limits);
   platform.SetDriver([&script] { script.Run(); });
   const int exitCode = RunCalculator(platform, [&script](TOZMainForm& form, TMainNetwork& network) {

@@ -1,8 +1,10 @@
 // An immutable byte string shared by reference count.
 //
 // Values travel along every link by copy, so copying a string must never allocate: a copy bumps a
-// plain (non-atomic, the network is single-threaded) counter. The bytes never change once made;
-// every edit builds a new string. The empty string holds no buffer at all.
+// plain (non-atomic, the network is single-threaded) counter. The bytes of a buffer that two
+// handles share never change. Replace edits a buffer in place only when its handle is the only
+// one, so no other holder can tell; that keeps a text typed one character at a time linear in
+// its length. The empty string holds no buffer at all.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +37,10 @@ class SharedString {
   const char* c_str() const noexcept { return rep_ ? rep_->bytes() : ""; }
   std::size_t size() const noexcept { return rep_ ? rep_->size : 0; }
   bool empty() const noexcept { return size() == 0; }
+  // Replaces `length` bytes from `start` (both cut to the string) by `with`. In place when this
+  // handle is the buffer's only owner and the buffer has room; otherwise into a new buffer with
+  // room to grow, so that a run of edits costs time linear in the text, not quadratic.
+  void Replace(std::size_t start, std::size_t length, std::string_view with);
   // True when both handles share one buffer (or both are empty); lets tests see that a copy
   // was made without touching the bytes.
   bool sharesBufferWith(const SharedString& other) const noexcept { return rep_ == other.rep_; }
@@ -51,6 +57,7 @@ class SharedString {
   struct Rep {
     std::size_t refs;
     std::size_t size;
+    std::size_t capacity;  // bytes the block holds before the terminating zero
     char* bytes() noexcept { return reinterpret_cast<char*>(this + 1); }
   };
   void retain() const noexcept {

@@ -687,15 +687,10 @@ void TEditControl::SelectAll() {
 }
 
 void TEditControl::ReplaceSelection(std::string_view with) {
-  const std::string_view old = Text().view();
-  const std::size_t start = std::min(selStart_, old.size());
-  const std::size_t length = std::min(selLength_, old.size() - start);
-  std::string text;
-  text.reserve(old.size() - length + with.size());
-  text.append(old.substr(0, start)).append(with).append(old.substr(start + length));
+  const std::size_t start = std::min(selStart_, Text().size());
+  EditText(start, selLength_, with);
   selStart_ = start + with.size();
   selLength_ = 0;
-  StoreText(text);
   Apply(TSetting::Text);
   if (HandleAllocated()) Invoke(onChange_);
 }

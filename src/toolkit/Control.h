@@ -298,6 +298,10 @@ class TControl {
   void Realize();
   // Change the state without telling the backend (the caller applies a setting of its own).
   void StoreText(const SharedString& text) { text_ = text; }
+  // Changes the text in place where nothing else holds it (typing, one key at a time).
+  void EditText(std::size_t start, std::size_t length, std::string_view with) {
+    text_.Replace(start, length, with);
+  }
   void StoreStyle(std::uint32_t style) { style_ = style; }
   void StoreMargin(std::int32_t margin) { margin_ = margin; }
   void ResizeTo(std::int32_t width, std::int32_t height);

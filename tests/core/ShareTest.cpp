@@ -60,6 +60,55 @@ TEST(Value, CopySharesTheStringBuffer) {
   EXPECT_EQ(b.StrValue, "shared");
 }
 
+TEST(SharedStringEdit, ReplacesTheCutRange) {
+  struct Case {
+    const char* text;
+    std::size_t start, length;
+    const char* with;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"", 0, 0, "a", "a"},        {"abc", 3, 0, "d", "abcd"}, {"abc", 0, 0, "_", "_abc"},
+      {"abc", 1, 1, "XY", "aXYc"}, {"abc", 1, 5, "", "a"},     {"abc", 9, 9, "d", "abcd"},
+      {"abc", 0, 3, "", ""},       {"abc", 2, 1, "", "ab"},
+  };
+  for (const Case& c : cases) {
+    SharedString s(c.text);
+    s.Replace(c.start, c.length, c.with);
+    EXPECT_EQ(s.view(), c.expected) << c.text << " " << c.start << " " << c.length;
+    EXPECT_STREQ(s.c_str(), c.expected);  // still zero-terminated
+  }
+}
+
+TEST(SharedStringEdit, AnotherHandleKeepsItsBytes) {
+  SharedString typed("12");
+  const SharedString sent = typed;  // e.g. a value on its way through the network
+  typed.Replace(2, 0, "3");
+  EXPECT_EQ(sent.view(), "12");
+  EXPECT_EQ(typed.view(), "123");
+  EXPECT_FALSE(typed.sharesBufferWith(sent));
+}
+
+TEST(SharedStringEdit, TextFromItsOwnBuffer) {
+  SharedString s("ab");
+  s.Replace(0, 0, "xyz");  // room to grow, so the next edit stays in place
+  s.Replace(s.size(), 0, s.view());
+  EXPECT_EQ(s.view(), "xyzabxyzab");
+}
+
+TEST(SharedStringEdit, TypingGrowsTheBufferGeometrically) {
+  // A text typed one character at a time moves to a new buffer only a few dozen times, so typing
+  // n characters copies O(n) bytes, not O(n^2).
+  SharedString s;
+  std::vector<const char*> buffers;
+  for (int i = 0; i < 100000; ++i) {
+    s.Replace(s.size(), 0, "(");
+    if (buffers.empty() || buffers.back() != s.c_str()) buffers.push_back(s.c_str());
+  }
+  EXPECT_EQ(s.size(), 100000u);
+  EXPECT_LT(buffers.size(), 40u);
+}
+
 TEST(Link, EmptyLinkFiresNothing) {
   TPointLink empty;
   EXPECT_FALSE(empty.IsSet());

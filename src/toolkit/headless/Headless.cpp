@@ -339,6 +339,7 @@ TControl* THeadlessPlatform::Find(std::string_view name) const {
 
 void THeadlessPlatform::Record(const TControl* control, TSetting setting) {
   if (setting == TSetting::Invalidate) ++invalidates_[control];
+  if (!keepLog_) return;
   std::string entry = SettingName(setting);
   const std::string value = Describe(control, setting);
   if (!value.empty()) entry += ' ' + value;
@@ -346,6 +347,7 @@ void THeadlessPlatform::Record(const TControl* control, TSetting setting) {
 }
 
 void THeadlessPlatform::RecordTooltip(const TControl* control, const SharedString& text) {
+  if (!keepLog_) return;
   logs_[control].push_back("TooltipText " + text.str());
 }
 
@@ -576,7 +578,7 @@ std::unique_ptr<TListBoxControl> THeadlessPlatform::NewListBox(TControl* parent,
 }
 
 std::unique_ptr<TTooltip> THeadlessPlatform::NewTooltip(TControl* control) {
-  logs_[control].push_back("Tooltip");
+  if (keepLog_) logs_[control].push_back("Tooltip");
   return std::make_unique<THeadlessTooltip>(*this, control);
 }
 

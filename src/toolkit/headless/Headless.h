@@ -72,6 +72,10 @@ class THeadlessPlatform : public TPlatform {
   TControl* Find(std::string_view name) const;
 
   // --- Read-back ---
+  // Whether settings are logged (they are unless switched off). The log keeps every value ever
+  // set, so a long session that types long texts would grow without bound: a driver that never
+  // reads it back switches it off. Repaint counts are kept either way.
+  void SetKeepSettingLog(bool keep) { keepLog_ = keep; }
   // Every setting applied to the control, in order, as "Name value".
   const std::vector<std::string>& Log(const TControl* control) const;
   // Only the names of the log's entries.
@@ -161,6 +165,7 @@ class THeadlessPlatform : public TPlatform {
   int releaseCaptures_ = 0;
   std::uintptr_t handles_ = 0;
 
+  bool keepLog_ = true;
   std::map<const TControl*, std::vector<std::string>> logs_;
   std::map<const TControl*, int> invalidates_;
 
