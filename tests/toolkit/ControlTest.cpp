@@ -286,6 +286,21 @@ TEST_F(ControlTest, TheLogKeepsEverySettingInOrder) {
   EXPECT_EQ(c->Tooltip()->Text(), "Hint");
 }
 
+TEST_F(ControlTest, ALogSwitchedOffKeepsNothingButRepaintCounts) {
+  platform.SetKeepSettingLog(false);
+  auto* c = platform.CreateButton(form, "b", 0);
+  c->SetLeft(20);
+  platform.CreateTooltip(c)->SetText("Hint");
+  c->Invalidate();
+  EXPECT_TRUE(platform.Log(c).empty());
+  EXPECT_EQ(platform.InvalidateCount(c), 1);
+  EXPECT_EQ(c->Left(), 20);  // the state itself is kept as always
+
+  platform.SetKeepSettingLog(true);
+  c->SetLeft(30);
+  EXPECT_EQ(platform.Log(c), std::vector<std::string>{"Left 30"});
+}
+
 TEST_F(ControlTest, APanelPaintsBevelsFrameFillAndCentredText) {
   TBevel bevel;
   bevel.Outer = 1;  // lowered
