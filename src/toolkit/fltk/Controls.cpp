@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "toolkit/fltk/Internal.h"
@@ -15,11 +16,26 @@ using namespace fltk;
 
 namespace fltk {
 
-TPaintRect ClientOnWindow(const TControl& control, const Fl_Widget& widget) {
-  if (control.Kind() == TControlKind::Form) return {0, 0, widget.w(), widget.h()};
+TPaintRect OnWindow(const TControl& control) {
+  if (control.Kind() == TControlKind::Form) {
+    const TNonClient nc = TopLevelFrame(control.Style(), control.ExStyle());
+    return {0, 0, control.Width() - 2 * nc.Frame, control.Height() - 2 * nc.Frame - nc.Caption};
+  }
+  int x = control.Left();
+  int y = control.Top();
+  if (const TControl* parent = control.Parent(); parent && WidgetOf(parent)) {
+    const TPaintRect client = ClientOnWindow(*parent);
+    x += client.Left;
+    y += client.Top;
+  }
+  return {x, y, x + control.Width(), y + control.Height()};
+}
+
+TPaintRect ClientOnWindow(const TControl& control) {
+  const TPaintRect r = OnWindow(control);
+  if (control.Kind() == TControlKind::Form) return r;
   const int frame = WindowFrameWidth(control.Style(), control.ExStyle());
-  return {widget.x() + frame, widget.y() + frame, widget.x() + widget.w() - frame,
-          widget.y() + widget.h() - frame};
+  return {r.Left + frame, r.Top + frame, r.Right - frame, r.Bottom - frame};
 }
 
 TControlWidget::TControlWidget(TFltkPlatform& platform, TControl* control)
@@ -37,6 +53,9 @@ TEditWidget::TEditWidget(TFltkPlatform& platform, TEditControl* control)
     : Fl_Input(0, 0, 0, 0), platform_(platform), control_(control), pointer_(control) {
   when(FL_WHEN_CHANGED);
   callback(&TEditWidget::Edited);
+  // FLTK cuts what is typed or pasted at 32,767 bytes by default; the calculator takes a
+  // formula of any length, and a cut one would quietly give another result.
+  maximum_size(std::numeric_limits<int>::max());
   Refresh();
 }
 
@@ -184,8 +203,10 @@ void TFltkPlatform::Place(TControl* control) {
   if (control->Kind() == TControlKind::Form) {
     auto* window = static_cast<Fl_Window*>(widget);
     const TNonClient nc = TopLevelFrame(control->Style(), control->ExStyle());
-    const int w = std::max(control->Width() - 2 * nc.Frame, 1);
-    const int h = std::max(control->Height() - 2 * nc.Frame - nc.Caption, 1);
+    const TPaintRect client = Scale().Px(OnWindow(*control));
+    const int w = std::max(client.Right, 1);
+    const int h = std::max(client.Bottom, 1);
+    // The window grows with the scale where it stands: its place on the screen is the model's.
     window->resize(control->Left() + nc.Frame, control->Top() + nc.Frame + nc.Caption, w, h);
     if (control->Style() & StyleThickFrame) {
       window->size_range(1, 1);
@@ -193,16 +214,8 @@ void TFltkPlatform::Place(TControl* control) {
       window->size_range(w, h, w, h);
     }
   } else {
-    int x = control->Left();
-    int y = control->Top();
-    if (TControl* parent = control->Parent()) {
-      if (Fl_Widget* parentWidget = WidgetOf(parent)) {
-        const TPaintRect client = ClientOnWindow(*parent, *parentWidget);
-        x += client.Left;
-        y += client.Top;
-      }
-    }
-    widget->resize(x, y, std::max(control->Width(), 0), std::max(control->Height(), 0));
+    const TPaintRect r = Scale().Px(OnWindow(*control));
+    widget->resize(r.Left, r.Top, std::max(r.Right - r.Left, 0), std::max(r.Bottom - r.Top, 0));
   }
   for (TControl* child : control->Children()) Place(child);
 }
@@ -328,6 +341,13 @@ void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
     case TSetting::Margin:
     case TSetting::Cursor:
     case TSetting::RoleName:
+    case TSetting::Selection:
+      if (edit) {
+        const auto* model = static_cast<const TEditControl*>(control);
+        edit->position(static_cast<int>(model->SelStart() + model->SelLength()),
+                       static_cast<int>(model->SelStart()));
+      }
+      break;
     case TSetting::HorizontalExtent:
     case TSetting::TabNavigation:
     case TSetting::Focus:

@@ -176,6 +176,11 @@ HWND TNative::Create() {
       SendMessageW(hwnd_, BM_SETCHECK,
                    static_cast<const TRadioBoxControl&>(model).Checked() ? BST_CHECKED : 0, 0);
       break;
+    case TControlKind::Edit:
+      // An edit takes 32,767 characters unless told otherwise; the calculator takes a formula of
+      // any length, and a cut one would quietly give another result.
+      SendMessageW(hwnd_, EM_SETLIMITTEXT, 0, 0);
+      break;
     case TControlKind::ListBox:
       FillItems();
       SendMessageW(hwnd_, LB_SETHORIZONTALEXTENT,
@@ -329,6 +334,12 @@ void TNative::Apply(TSetting setting) {
           hwnd_, LB_SETHORIZONTALEXTENT,
           static_cast<WPARAM>(static_cast<const TListBoxControl&>(model).HorizontalExtent()), 0);
       break;
+    case TSetting::Selection: {
+      const auto& edit = static_cast<const TEditControl&>(model);
+      SendMessageW(hwnd_, EM_SETSEL, static_cast<WPARAM>(edit.SelStart()),
+                   static_cast<LPARAM>(edit.SelStart() + edit.SelLength()));
+      break;
+    }
     case TSetting::Focus:
       if (GetFocus() != hwnd_) SetFocus(hwnd_);
       break;
