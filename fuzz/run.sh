@@ -49,20 +49,19 @@ while [ -n "$(jobs -rp)" ]; do wait -n; done
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
-# Runs fuzzer $1 for $seconds from the seed folders after the options; new inputs go to a
-# scratch corpus, so the seeds stay as they are.
+# Runs fuzzer $1 for $seconds with dictionary $2, starting from the seed folder $3. New inputs
+# go to a scratch corpus (libFuzzer writes to the first folder it is given), so the seeds stay
+# as they are.
 run() {
   local name=$1 work="$out/corpus-work-$1"
-  shift
   rm -rf "$work"
   mkdir -p "$work"
   echo "fuzz/run.sh: fuzzing $name for $seconds seconds"
-  "$out/$name" -max_total_time="$seconds" -artifact_prefix="$out/" -print_final_stats=1 \
-    "$@" "$work" </dev/null
+  "$out/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=4096 \
+    -dict="$2" -artifact_prefix="$out/" -print_final_stats=1 "$work" "$3" </dev/null
 }
 
-run formula_fuzzer -timeout=20 -rss_limit_mb=2048 -max_len=4096 -dict="$root/fuzz/formula.dict" \
-  "$root/fuzz/corpus"
+run formula_fuzzer "$root/fuzz/formula.dict" "$root/fuzz/corpus"
 
 # The scenario transcripts without their expected lines are the script seeds.
 seeds="$out/script-seeds"
@@ -71,6 +70,5 @@ mkdir -p "$seeds"
 for scenario in "$root"/tests/scenarios/*.scenario; do
   grep -v -e '^> ' -e '^>$' -e '^2> ' -e '^=> ' "$scenario" >"$seeds/$(basename "$scenario" .scenario)" || true
 done
-run script_fuzzer -timeout=20 -rss_limit_mb=2048 -max_len=4096 -dict="$root/fuzz/script.dict" \
-  "$seeds"
+run script_fuzzer "$root/fuzz/script.dict" "$seeds"
 echo "fuzz/run.sh: no crash, hang, leak or sanitizer report"
