@@ -134,6 +134,8 @@ const char* SettingName(TSetting setting) {
       return "ItemIndex";
     case TSetting::HorizontalExtent:
       return "HorizontalExtent";
+    case TSetting::Selection:
+      return "Selection";
     case TSetting::TabNavigation:
       return "TabNavigation";
     case TSetting::Invalidate:
@@ -569,6 +571,14 @@ void TFormWindow::Reveal() {
   if (!Visible()) return;
   onScreen_ = true;
   Apply(TSetting::Show);
+  TControl* focused = Platform().Focused();
+  if (firstFocus_ && !(focused && focused->Form() == this) && firstFocus_->Enabled() &&
+      firstFocus_->VisibleTree()) {
+    firstFocus_->SetFocus();
+    // As a dialog focuses its first control: an edit's text is selected, so typing replaces it.
+    if (firstFocus_->Kind() == TControlKind::Edit)
+      static_cast<TEditControl*>(firstFocus_)->SelectAll();
+  }
   Dispatch(MsgActivate, 1);
   UserPaint();
 }
@@ -587,6 +597,10 @@ bool TFormWindow::UserClose() {
     TControl::SetVisible(false);
   }
   return true;
+}
+
+bool TFormWindow::UserShortcut(const TKeyPress& press) {
+  return Enabled() && onShortcut_ && onShortcut_(press);
 }
 
 void TFormWindow::UserActivate(std::intptr_t wParam) {
@@ -684,6 +698,7 @@ std::string TEditControl::ShownText() const {
 void TEditControl::SelectAll() {
   selStart_ = 0;
   selLength_ = Text().size();
+  Apply(TSetting::Selection);
 }
 
 void TEditControl::ReplaceSelection(std::string_view with) {

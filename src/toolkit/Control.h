@@ -76,6 +76,8 @@ using TMessageHandler = TDelegate<std::intptr_t(TMessage&)>;
 using TKeyHandler = TDelegate<void(std::int32_t& key)>;
 // The handler may set `accept` to false to refuse the close.
 using TCloseQueryHandler = TDelegate<void(bool& accept)>;
+// Returns true when it took the key as a shortcut.
+using TShortcutHandler = TDelegate<bool(const TKeyPress& press)>;
 
 // The font of a control as the window uses it: Height in pixels (negative: character height
 // without the internal leading), Style bits as TFontStyle, Weight 0 or 700.
@@ -124,6 +126,7 @@ enum class TSetting : std::uint8_t {
   Items,
   ItemIndex,
   HorizontalExtent,
+  Selection,
   TabNavigation,
   Invalidate,
   Focus,
@@ -391,13 +394,24 @@ class TFormWindow : public TControl {
   void SetOnPaint(TMethod handler) { onPaint_ = handler; }
   TCloseQueryHandler OnCloseQuery() const { return onCloseQuery_; }
   void SetOnCloseQuery(TCloseQueryHandler handler) { onCloseQuery_ = handler; }
+  // The form's shortcuts: every key pressed while the form or one of its controls has the focus
+  // goes to this handler first, and a key it takes reaches no control.
+  TShortcutHandler OnShortcut() const { return onShortcut_; }
+  void SetOnShortcut(TShortcutHandler handler) { onShortcut_ = handler; }
+  // The control that gets the focus when the form appears with none of its controls focused.
+  TControl* FirstFocus() const { return firstFocus_; }
+  void SetFirstFocus(TControl* control) { firstFocus_ = control; }
 
   // Shows the form on screen if it is visible and not shown yet: the show notification (the
-  // window is about to appear), then activation. Called by the message loop and by SetVisible.
+  // window is about to appear), the first focus, then activation. Called by the message loop and
+  // by SetVisible.
   void Reveal();
   // The user asks to close the form: the close query decides; an accepted close hides the form
   // and, for the application's main form, closes the application window. Returns the decision.
   bool UserClose();
+  // A key goes down in the form, before the focused control sees it: the backend then gives it
+  // to that control only when this returns false (no shortcut took it).
+  bool UserShortcut(const TKeyPress& press);
   // The user (de)activates the form; wParam as WM_ACTIVATE carries it (0 deactivated).
   void UserActivate(std::intptr_t wParam);
   // The window needs painting.
@@ -415,6 +429,8 @@ class TFormWindow : public TControl {
   bool onScreen_ = false;
   TMethod onShow_, onResize_, onPaint_;
   TCloseQueryHandler onCloseQuery_;
+  TShortcutHandler onShortcut_;
+  TControl* firstFocus_ = nullptr;
 };
 
 class TButtonControl : public TControl {
@@ -461,6 +477,7 @@ class TEditControl : public TControl {
   void SetOnChange(TMethod handler) { onChange_ = handler; }
   std::size_t SelStart() const { return selStart_; }
   std::size_t SelLength() const { return selLength_; }
+  // Selects the whole text; the native field follows.
   void SelectAll();
   void UserChar(char ch) override;
   // For a backend whose native field edits its own text: the user changed it to `text`. Stores

@@ -1,5 +1,7 @@
 #include "toolkit/Keys.h"
 
+#include <cctype>
+
 namespace juv {
 
 namespace {
@@ -23,6 +25,68 @@ constexpr TCharacterKey kUsLayout[] = {
     {'\'', '"', VkQuote},
 };
 
+// The keys named by a word rather than by the character they type.
+struct TNamedKey {
+  std::string_view Name;
+  std::int32_t Key;
+};
+
+constexpr TNamedKey kNamedKeys[] = {
+    {"escape", VkEscape},  {"return", VkReturn}, {"enter", VkReturn}, {"tab", VkTab},
+    {"backspace", VkBack}, {"delete", VkDelete}, {"space", VkSpace},
+};
+
+constexpr TNamedKey kModifierNames[] = {
+    {"ctrl+", MkControl},
+    {"shift+", MkShift},
+    {"alt+", MkAlt},
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) !=
+        std::tolower(static_cast<unsigned char>(b[i])))
+      return false;
+  }
+  return true;
+}
+
+bool AllDigits(std::string_view text) {
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+  }
+  return !text.empty();
+}
+
+// The key alone, without modifiers; 0 for no key of that name.
+std::int32_t KeyOfName(std::string_view name) {
+  if (name.size() == 1) {
+    const char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ? VirtualKeyOfUnshiftedChar(ch) : 0;
+  }
+  for (const TNamedKey& key : kNamedKeys) {
+    if (SameLetters(name, key.Name)) return key.Key;
+  }
+  // F1 to F12.
+  if (name.size() < 2 || name.size() > 3 || (name[0] != 'F' && name[0] != 'f')) return 0;
+  const std::string_view digits = name.substr(1);
+  if (!AllDigits(digits) || digits[0] == '0') return 0;
+  int number = 0;
+  for (char c : digits) number = 10 * number + (c - '0');
+  return number <= 12 ? FunctionKey(number) : 0;
+}
+
+// The modifier whose name `name` starts with, followed by more; null when none.
+const TNamedKey* ModifierAtStart(std::string_view name) {
+  for (const TNamedKey& modifier : kModifierNames) {
+    if (name.size() > modifier.Name.size() &&
+        SameLetters(name.substr(0, modifier.Name.size()), modifier.Name))
+      return &modifier;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::int32_t VirtualKeyOfUnshiftedChar(char ch) {
@@ -39,6 +103,39 @@ std::int32_t VirtualKeyOfChar(char ch) {
     if (key.Shifted == ch) return key.Key;
   }
   return VirtualKeyOfUnshiftedChar(ch);
+}
+
+char CharOfKey(std::int32_t key, bool shift) {
+  switch (key) {
+    case VkReturn:
+      return '\r';
+    case VkTab:
+      return '\t';
+    case VkBack:
+      return '\b';
+    case VkEscape:
+      return '\x1B';
+    default:
+      break;
+  }
+  if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
+  for (const TCharacterKey& layout : kUsLayout) {
+    if (layout.Key == key) return shift ? layout.Shifted : layout.Unshifted;
+  }
+  return 0;
+}
+
+std::optional<TKeyPress> ParseKeyName(std::string_view name) {
+  TKeyPress press;
+  while (const TNamedKey* modifier = ModifierAtStart(name)) {
+    const auto flag = static_cast<std::uint32_t>(modifier->Key);
+    if (press.Modifiers & flag) return std::nullopt;
+    press.Modifiers |= flag;
+    name.remove_prefix(modifier->Name.size());
+  }
+  press.Key = KeyOfName(name);
+  if (press.Key == 0) return std::nullopt;
+  return press;
 }
 
 }  // namespace juv

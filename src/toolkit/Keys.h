@@ -5,6 +5,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "toolkit/Constants.h"
 
 namespace juv {
 
@@ -59,11 +63,36 @@ enum TVirtualKey : std::int32_t {
   VkProcessKey = 0xE5,
 };
 
+// F1 to F24 by number.
+constexpr std::int32_t FunctionKey(int number) {
+  return VkF1 + number - 1;
+}
+
 // The key that types `ch` on the US layout, with or without Shift: a letter's capital, a digit,
 // the blank, or the punctuation key that carries the character. 0 when no key types it.
 std::int32_t VirtualKeyOfChar(char ch);
 // The same, but only for the character a key types without Shift: 0 for a capital letter or a
 // shifted character ('+', '!', ...).
 std::int32_t VirtualKeyOfUnshiftedChar(char ch);
+
+// The character a key types on the US layout, with Shift held or not: for Return, Tab, Backspace
+// and Escape the control character Windows makes of them. 0 for a key that types nothing.
+char CharOfKey(std::int32_t key, bool shift);
+
+// The modifier keys that can go with a key, as the key-state flags name them.
+inline constexpr std::uint32_t kKeyModifiers = MkShift | MkControl | MkAlt;
+
+// A key pressed with the modifiers held at the time (some of kKeyModifiers).
+struct TKeyPress {
+  std::int32_t Key = 0;
+  std::uint32_t Modifiers = 0;
+  friend bool operator==(const TKeyPress&, const TKeyPress&) = default;
+};
+
+// A key press by name, as scripts and the user's guide write one: the modifiers, each with a "+"
+// after it ("Ctrl+", "Shift+", "Alt+", each at most once), then the key: a letter, a digit,
+// Escape, Return (or Enter), Tab, BackSpace (or Backspace), Delete, Space, F1 to F12. Case does
+// not matter. Nothing for any other name.
+std::optional<TKeyPress> ParseKeyName(std::string_view name);
 
 }  // namespace juv

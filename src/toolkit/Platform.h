@@ -57,6 +57,11 @@ class TPlatform {
   // The program's icon resource of that name.
   virtual TIconHandle LoadIcon(std::string_view name) = 0;
   virtual void ReleaseCapture() = 0;
+  // Puts `text` on the system's clipboard, for this and other programs to paste.
+  virtual void CopyToClipboard(const SharedString& text) = 0;
+  // Whether part of the edit's text is selected. A backend whose native field keeps a selection
+  // of its own answers from the field.
+  virtual bool HasSelection(TEditControl& edit) { return edit.SelLength() != 0; }
   // Creates the windows not yet created, shows the visible forms and dispatches the user's
   // actions and the timer ticks until the application window closes.
   virtual void RunMessageLoop(TAppletWindow* applet) = 0;

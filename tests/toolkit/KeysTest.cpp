@@ -1,6 +1,8 @@
-// The US keyboard layout the backends share: which key types which character.
+// The US keyboard layout the backends share (which key types which character) and the names of
+// key presses.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "toolkit/Keys.h"
@@ -82,6 +84,68 @@ TEST(KeysTest, TheHeadlessKeyboardAddsTheControlCharactersAndMarksUnknownOnesPro
   EXPECT_EQ(THeadlessPlatform::KeyOfChar('*'), '8');
   EXPECT_EQ(THeadlessPlatform::KeyOfChar('\x01'), VkProcessKey);
   EXPECT_EQ(THeadlessPlatform::KeyOfChar('\xE9'), VkProcessKey);
+}
+
+// Each character a key types comes back from that key, with Shift exactly when the unshifted key
+// types another character.
+TEST(KeysTest, AKeyTypesTheCharacterItCameFrom) {
+  for (char ch = ' '; ch <= '~'; ++ch) {
+    SCOPED_TRACE(::testing::Message() << "'" << ch << "'");
+    const bool shift = VirtualKeyOfUnshiftedChar(ch) == 0;
+    EXPECT_EQ(CharOfKey(VirtualKeyOfChar(ch), shift), ch);
+  }
+  EXPECT_EQ(CharOfKey(VkReturn, false), '\r');
+  EXPECT_EQ(CharOfKey(VkTab, true), '\t');
+  EXPECT_EQ(CharOfKey(VkBack, false), '\b');
+  EXPECT_EQ(CharOfKey(VkEscape, false), '\x1B');
+  EXPECT_EQ(CharOfKey(FunctionKey(1), false), 0);
+  EXPECT_EQ(CharOfKey(VkDelete, true), 0);
+  EXPECT_EQ(CharOfKey(VkNumpad0, false), 0);  // the keypad is not part of the layout
+}
+
+TEST(KeysTest, KeyNamesGiveTheKeyAndItsModifiers) {
+  struct Case {
+    const char* name;
+    std::int32_t key;
+    std::uint32_t modifiers;
+  };
+  for (const Case& c : {
+           Case{"Escape", VkEscape, 0},
+           Case{"escape", VkEscape, 0},
+           Case{"Return", VkReturn, 0},
+           Case{"Enter", VkReturn, 0},
+           Case{"Tab", VkTab, 0},
+           Case{"Shift+Tab", VkTab, MkShift},
+           Case{"BackSpace", VkBack, 0},
+           Case{"Backspace", VkBack, 0},
+           Case{"Ctrl+BackSpace", VkBack, MkControl},
+           Case{"Delete", VkDelete, 0},
+           Case{"Space", VkSpace, 0},
+           Case{"F1", FunctionKey(1), 0},
+           Case{"F9", FunctionKey(9), 0},
+           Case{"f12", FunctionKey(12), 0},
+           Case{"a", 'A', 0},
+           Case{"M", 'M', 0},
+           Case{"7", '7', 0},
+           Case{"Ctrl+M", 'M', MkControl},
+           Case{"ctrl+m", 'M', MkControl},
+           Case{"Shift+8", '8', MkShift},
+           Case{"Alt+Shift+Ctrl+Q", 'Q', MkAlt | MkShift | MkControl},
+       }) {
+    SCOPED_TRACE(c.name);
+    const std::optional<TKeyPress> press = ParseKeyName(c.name);
+    ASSERT_TRUE(press.has_value());
+    EXPECT_EQ(*press, (TKeyPress{c.key, c.modifiers}));
+  }
+}
+
+TEST(KeysTest, OtherNamesAreNoKeys) {
+  for (const char* name :
+       {"", "Esc", "Ctrl+", "Ctrl", "+", "Ctrl++", "Ctrl+Ctrl+M", "Shift-A", "F0", "F13", "F01",
+        "F1x", "Fx", "é", "*", "Ctrl+MM", " A", "A ", "Super+A"}) {
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(ParseKeyName(name).has_value());
+  }
 }
 
 }  // namespace

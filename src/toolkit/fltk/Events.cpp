@@ -45,6 +45,13 @@ std::uint32_t KeyState() {
   return flags;
 }
 
+// A key goes to the shortcuts of the control's form before the control sees it; true when one
+// took it.
+bool Shortcut(TControl& control, std::int32_t key) {
+  TFormWindow* form = control.Form();
+  return key != 0 && form && form->UserShortcut(TKeyPress{key, KeyState() & kKeyModifiers});
+}
+
 // The widget the last button went down on: a double click to FLTK is one to Windows only when
 // both clicks hit the same window.
 const Fl_Widget* g_lastPressed = nullptr;
@@ -180,6 +187,7 @@ bool TControlWidget::Pushable() const {
 int TControlWidget::KeyDown() {
   const std::int32_t key = VirtualKeyOf(Fl::event_key());
   if (key == VkTab) {
+  if (Shortcut(*control_, key)) return 1;
     platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
   } else if (key != 0 && control_->UserKeyDown(key) && key == VkSpace && Pushable()) {
     spaceDown_ = true;
@@ -238,6 +246,7 @@ int TEditWidget::handle(int event) {
       const std::int32_t key = VirtualKeyOf(Fl::event_key());
       if (key == VkTab) {
         platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
+      if (Shortcut(*control_, key)) return 1;
       } else if (key == 0 || control_->UserKeyDown(key)) {
         Fl_Input::handle(event);
       }
@@ -310,6 +319,8 @@ int TFormWidget::Key(int event) {
     form_->UserKeyUp(key);
   } else if (key == VkTab) {
     platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
+  } else if (Shortcut(*form_, key)) {
+    return 1;
   } else {
     form_->UserKeyDown(key);
   }

@@ -141,3 +141,12 @@ std::unique_ptr<TWindowTimer> TFltkPlatform::NewTimer(std::uint32_t interval) {
 }
 
 }  // namespace juv
+void TFltkPlatform::CopyToClipboard(const SharedString& text) {
+  Fl::copy(text.c_str(), static_cast<int>(text.size()), 1);
+}
+
+bool TFltkPlatform::HasSelection(TEditControl& edit) {
+  const auto* input = dynamic_cast<const Fl_Input*>(WidgetOf(&edit));
+  return input ? input->position() != input->mark() : TPlatform::HasSelection(edit);
+}
+

@@ -57,6 +57,11 @@ class TFltkPlatform : public TPlatform {
 
   // Called by this backend's own objects.
   void ApplySetting(TControl* control, TSetting setting);
+  // The clipboard Ctrl+V pastes from (not the primary selection, which belongs to selected
+  // text).
+  void CopyToClipboard(const SharedString& text) override;
+  // The entry field's own selection.
+  bool HasSelection(TEditControl& edit) override;
   // The Tab key in the focused control (or the form when nothing has the focus).
   void TabKey(bool backwards);
   // Marks the control's area of its window for repainting.

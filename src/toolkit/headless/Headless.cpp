@@ -181,6 +181,10 @@ std::string Describe(const TControl* control, TSetting setting) {
       return std::to_string(static_cast<const TListBoxControl*>(control)->ItemIndex());
     case TSetting::HorizontalExtent:
       return std::to_string(static_cast<const TListBoxControl*>(control)->HorizontalExtent());
+    case TSetting::Selection: {
+      const auto* edit = static_cast<const TEditControl*>(control);
+      return std::to_string(edit->SelStart()) + ' ' + std::to_string(edit->SelLength());
+    }
     case TSetting::TabNavigation:
     case TSetting::Invalidate:
     case TSetting::Focus:
@@ -480,15 +484,35 @@ void THeadlessPlatform::PressEnter(TEditControl* edit) {
   });
 }
 
+TFormWindow* THeadlessPlatform::KeyForm() const {
+  if (TControl* focused = Focused()) return focused->Form();
+  return Applet() ? Applet()->MainForm() : nullptr;
+}
+
 void THeadlessPlatform::Tab(bool backwards) {
   AsMessage([&] {
     TControl* focused = Focused();
-    TFormWindow* form = focused ? focused->Form() : (Applet() ? Applet()->MainForm() : nullptr);
+    TFormWindow* form = KeyForm();
     if (form && form->TabNavigation() && (!focused || focused->TabKeyLeaves())) {
       form->Tabulate(backwards);
     } else if (focused) {
       PressKey(focused, VkTab, '\t');
     }
+  });
+}
+
+void THeadlessPlatform::Press(const TKeyPress& press) {
+  AsMessage([&] {
+    TFormWindow* form = KeyForm();
+    if (form && form->UserShortcut(press)) return;
+    if (press.Key == VkTab) {
+      Tab((press.Modifiers & MkShift) != 0);
+      return;
+    }
+    TControl* target = Focused() ? Focused() : form;
+    if (!target) return;
+    const bool types = (press.Modifiers & (MkControl | MkAlt)) == 0;
+    PressKey(target, press.Key, types ? CharOfKey(press.Key, (press.Modifiers & MkShift) != 0) : 0);
   });
 }
 

@@ -55,6 +55,8 @@ class THeadlessPlatform : public TPlatform {
   // The resource name an icon handle was loaded from; empty for an unknown handle.
   std::string IconName(TIconHandle icon) const;
   int ReleaseCaptureCount() const { return releaseCaptures_; }
+  // What was last put on the clipboard; empty until something is.
+  const std::string& Clipboard() const { return clipboard_; }
 
   // --- Clock ---
   std::int64_t Now() const { return now_; }
@@ -104,6 +106,12 @@ class THeadlessPlatform : public TPlatform {
   void PressKey(TControl* control, std::int32_t key, char ch = 0);
   // Tab (Shift+Tab when backwards) in the focused control's form.
   void Tab(bool backwards = false);
+  // A key pressed in the window, delivered as the desktop backends deliver it: to the form's
+  // shortcuts first (the focused control's form, the main form when nothing has the focus);
+  // then Tab moves the focus as above, and any other key goes to the focused control (the form
+  // when nothing has the focus) as one keystroke, typing its character unless Ctrl or Alt is
+  // held.
+  void Press(const TKeyPress& press);
   // The user closes the form with its close box. Returns whether the close was accepted.
   bool Close(TFormWindow* form);
   void Select(TListBoxControl* list, std::int32_t index);
@@ -120,6 +128,7 @@ class THeadlessPlatform : public TPlatform {
                  std::uint32_t style) override;
   TIconHandle LoadIcon(std::string_view name) override;
   void ReleaseCapture() override { ++releaseCaptures_; }
+  void CopyToClipboard(const SharedString& text) override { clipboard_ = text.str(); }
   void RunMessageLoop(TAppletWindow* applet) override;
 
  protected:
@@ -157,12 +166,15 @@ class THeadlessPlatform : public TPlatform {
   template <class F>
   void AsMessage(F&& action);
   void DeliverDueTicks(std::int64_t until);
+  // The form the keys go to: the focused control's, else the main form.
+  TFormWindow* KeyForm() const;
 
   std::string commandLine_ = "juvcalc";
   std::function<void()> driver_;
   std::vector<TMessageBoxRecord> messageBoxes_;
   std::vector<std::string> icons_;
   int releaseCaptures_ = 0;
+  std::string clipboard_;
   std::uintptr_t handles_ = 0;
 
   bool keepLog_ = true;

@@ -234,8 +234,9 @@ LRESULT CALLBACK OwnClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   }
 }
 
-// Keys go to the model before the window sees them: Tab moves the focus between the form's tab
-// stops, and a key-down handler may swallow its key (Enter in the entry field).
+// Keys go to the model before the window sees them: the form's shortcuts first, then Tab moves
+// the focus between the form's tab stops, and a key-down handler may swallow its key (Enter in
+// the entry field). A key taken here is never translated into a character.
 bool RouteKey(const MSG& msg) {
   const bool down = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN;
   const bool up = msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP;
@@ -249,10 +250,15 @@ bool RouteKey(const MSG& msg) {
     if (TKeyHandler handler = control.OnKeyUp()) handler(key);
     return false;
   }
+  TFormWindow* form = control.Form();
+  std::uint32_t modifiers = 0;
+  if (GetKeyState(VK_SHIFT) < 0) modifiers |= MkShift;
+  if (GetKeyState(VK_CONTROL) < 0) modifiers |= MkControl;
+  if (GetKeyState(VK_MENU) < 0) modifiers |= MkAlt;
+  if (form && form->UserShortcut(TKeyPress{key, modifiers})) return true;
   if (key == VK_TAB) {
-    TFormWindow* form = control.Form();
     if (form && form->TabNavigation() && control.TabKeyLeaves()) {
-      form->Tabulate(GetKeyState(VK_SHIFT) < 0);
+      form->Tabulate((modifiers & MkShift) != 0);
       return true;
     }
   }

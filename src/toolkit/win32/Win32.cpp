@@ -4,6 +4,7 @@
 
 #include "toolkit/win32/Win32.h"
 
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -200,6 +201,29 @@ TIconHandle TWin32Platform::LoadIcon(std::string_view name) {
 
 void TWin32Platform::ReleaseCapture() {
   ::ReleaseCapture();
+}
+
+void TWin32Platform::CopyToClipboard(const SharedString& text) {
+  // Without an owner window, the clipboard would refuse the data.
+  if (!Applet() || !OpenClipboard(reinterpret_cast<HWND>(Applet()->Handle()))) return;
+  EmptyClipboard();
+  const std::wstring wide = Wide(text.view());
+  const std::size_t bytes = (wide.size() + 1) * sizeof(wchar_t);
+  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes)) {
+    std::memcpy(GlobalLock(memory), wide.c_str(), bytes);
+    GlobalUnlock(memory);
+    // Once set, the data belongs to the system.
+    if (!SetClipboardData(CF_UNICODETEXT, memory)) GlobalFree(memory);
+  }
+  CloseClipboard();
+}
+
+bool TWin32Platform::HasSelection(TEditControl& edit) {
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(reinterpret_cast<HWND>(edit.Handle()), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return start != end;
 }
 
 void TWin32Platform::RunMessageLoop(TAppletWindow* applet) {

@@ -39,6 +39,10 @@ class TWin32Platform : public TPlatform {
                  std::uint32_t style) override;
   TIconHandle LoadIcon(std::string_view name) override;
   void ReleaseCapture() override;
+  // As CF_UNICODETEXT, owned by the application window.
+  void CopyToClipboard(const SharedString& text) override;
+  // The EDIT window's own selection.
+  bool HasSelection(TEditControl& edit) override;
   void RunMessageLoop(TAppletWindow* applet) override;
 
   // A solid brush of a toolkit colour, kept for the platform's life.
