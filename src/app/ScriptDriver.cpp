@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -135,6 +136,10 @@ class TScript {
       TSystemTime time;
       if (!ParseTime(argument, time)) Fail("\"time\" needs a time as YYYY-MM-DD HH:MM:SS");
       platform_.SetLocalTime(time);
+    } else if (command == "key") {
+      const std::optional<TKeyPress> press = ParseKeyName(argument);
+      if (!press) Fail("no key named \"" + std::string(argument) + "\"");
+      platform_.Press(*press);
     } else if (command == "hover") {
       platform_.Hover(Control(argument));
     } else if (command == "leave") {

@@ -1,8 +1,8 @@
 // The script driver: the whole calculator on the headless backend, driven by a script of user
 // actions, one command per line.
 //
-//   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | hover NAME |
-//   leave NAME | show | close
+//   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | key NAME |
+//   hover NAME | leave NAME | show | close
 //
 // Blank lines and lines starting with "#" are ignored. `show` prints the visible state on `out`.
 // A bad line is reported on `err` with its number and ends the script at once.

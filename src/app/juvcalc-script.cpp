@@ -2,8 +2,8 @@
 // actions, one command per line, read from FILE or from standard input.
 //
 //   juvcalc-script [FILE]
-//   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | hover NAME |
-//   leave NAME | show | close
+//   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | key NAME |
+//   hover NAME | leave NAME | show | close
 //
 // Blank lines and lines starting with "#" are ignored. At the end of the input the program exits
 // 0; after "close" it exits with the calculator's own exit code. A bad line is reported on
@@ -30,6 +30,7 @@ constexpr char kUsage[] =
     "  enter                     press Enter in the entry field\n"
     "  wait MS                   let MS milliseconds pass on the calculator's clock\n"
     "  time YYYY-MM-DD HH:MM:SS  set the calculator's clock\n"
+    "  key NAME                  press the key NAME in the window: Escape, F9, Ctrl+M, ...\n"
     "  hover NAME, leave NAME    move the pointer onto or off the control NAME\n"
     "  show                      print the display, entry field, Y, M, clock and angle mode\n"
     "  close                     close the calculator's window\n"

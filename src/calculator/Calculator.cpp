@@ -2,14 +2,17 @@
 
 #include <memory>
 
+#include "calculator/Keyboard.h"
 #include "shell/Program.h"
 
 namespace juv {
 
 int RunCalculator(TPlatform& platform, const TNetworkReady& ready) {
   std::unique_ptr<TMainNetwork> network;
+  std::unique_ptr<TKeyboard> keyboard;
   return RunProgram(platform, [&](TOZMainForm& form, TTopLevelElements& elements) {
     network = std::make_unique<TMainNetwork>(form, elements);
+    keyboard = std::make_unique<TKeyboard>(*form.FormControl(), *network);
     if (ready) ready(form, *network);
   });
 }

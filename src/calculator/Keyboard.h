@@ -1,0 +1,54 @@
+// The calculator's keyboard. The entry field has the focus when the window first shows, so that
+// a formula can be typed and evaluated with Enter at once. The keys that typing cannot reach
+// have shortcuts that work wherever the focus is in the window, those Windows Calculator users
+// know (the table is kShortcuts in Keyboard.cpp):
+//
+//   Esc C | Ctrl+L MC | Ctrl+M MS | Ctrl+R MR | Ctrl+Q M- | Ctrl+P M+ | F9 /-/ | F3 G | F4 R |
+//   Ctrl+Backspace <=
+//
+// A shortcut clicks its key through the call every backend's mouse click ends in, so the network
+// cannot tell the two apart; unlike a click, it leaves the focus where it is. Ctrl+C copies the
+// display's number to the clipboard (see DisplayNumber), except when the entry field has the
+// focus and a selection, which the field then copies itself. Every other key goes on to the
+// focused control: digits, operators, Enter and Backspace in the entry field are
+// formula entry, and Escape never closes the window.
+//
+// The object works on the form's controls, which the platform owns; it must not outlive the
+// platform, and it takes its handler off the form when it goes.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculator/MainNetwork.h"
+#include "toolkit/Control.h"
+
+namespace juv {
+
+// The display's text as a number other programs (and the entry field) read back: without the
+// grouping marks, with a decimal point for the display's comma, and without a point at the end
+// ("1'234,5" gives "1234.5", "36." gives "36"). Empty when the display shows no number, as for
+// "Error. ".
+std::string DisplayNumber(std::string_view display);
+
+class TKeyboard {
+ public:
+  // Gives the form its first focus and its shortcuts.
+  TKeyboard(TFormWindow& form, TMainNetwork& network);
+  ~TKeyboard();
+  TKeyboard(const TKeyboard&) = delete;
+  TKeyboard& operator=(const TKeyboard&) = delete;
+
+  // A key pressed in the form; true when it was a shortcut.
+  bool Press(const TKeyPress& press);
+
+ private:
+  TFormWindow& form_;
+  TControl* display_;
+  TEditControl* entry_;
+  // The control each shortcut clicks, in the table's order.
+  std::vector<TControl*> keys_;
+};
+
+}  // namespace juv

@@ -1,0 +1,173 @@
+// The calculator's keyboard, on the whole calculator as the programs start it: the entry field
+// focused at start, each shortcut doing what a click on its key does, Ctrl+C copying the
+// display's number, and every other key going on to the focused control.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calculator/Calculator.h"
+#include "calculator/Keyboard.h"
+#include "toolkit/headless/Headless.h"
+
+namespace juv::testing {
+namespace {
+
+TEST(DisplayNumberTest, IsTheDisplaysTextAsAPlainNumber) {
+  struct Case {
+    const char* display;
+    const char* number;
+  };
+  for (const Case& c : {
+           Case{"0.", "0"},
+           Case{"36.", "36"},
+           Case{"-81.", "-81"},
+           Case{"1'234'567.", "1234567"},
+           Case{"1'234'567,5", "1234567.5"},
+           Case{"-100'000'000'000'000.", "-100000000000000"},
+           Case{"0,333333333333333", "0.333333333333333"},
+           Case{"0,00001", "0.00001"},
+           Case{"5,", "5"},  // a point just typed
+           Case{"Error. ", ""},
+           Case{"", ""},
+           Case{"-", ""},
+           Case{",5", ""},
+           Case{"1,2,3", ""},
+       }) {
+    SCOPED_TRACE(c.display);
+    EXPECT_EQ(DisplayNumber(c.display), c.number);
+  }
+}
+
+TKeyPress Key(const char* name) {
+  const std::optional<TKeyPress> press = ParseKeyName(name);
+  EXPECT_TRUE(press.has_value()) << name;
+  return press.value_or(TKeyPress{});
+}
+
+// One session of the calculator on its own headless platform; `session` runs inside its message
+// loop.
+struct TSession {
+  THeadlessPlatform platform;
+  TMainNetwork* network = nullptr;
+
+  explicit TSession(const std::function<void(TSession&)>& session) {
+    platform.SetDriver([&] { session(*this); });
+    RunCalculator(platform, [this](TOZMainForm&, TMainNetwork& n) { network = &n; });
+  }
+
+  TEditControl* Entry() const { return network->EntryEdit->EditControl(); }
+  void Click(const char* caption) {
+    EXPECT_TRUE(platform.Click(platform.Find(caption))) << caption;
+  }
+  void Press(const char* name) { platform.Press(Key(name)); }
+  // What the user sees: display, entry field, Y, M and the angle unit.
+  std::string State() const {
+    const TMainNetwork& n = *network;
+    return n.Display->Control()->Text().str() + " | " + n.EntryEdit->Control()->Text().str() +
+           " | " + n.YPanel->Panel()->Control()->Text().str() + " | " +
+           n.MemoryPanel->Panel()->Control()->Text().str() + " | " +
+           (n.RadioG->RadioControl()->Checked() ? "G" : "R");
+  }
+};
+
+TEST(KeyboardTest, AtStartTheEntryFieldTakesAFormulaAndEnter) {
+  TSession([](TSession& s) {
+    EXPECT_TRUE(s.Entry()->Focused());
+    for (const char* name : {"1", "2", "Shift+8", "3", "Return"}) s.Press(name);
+    s.platform.Advance(100);  // the formula is evaluated on its own tick
+    EXPECT_EQ(s.State(), "36. | 36 | 0 | 0 | R");
+  });
+}
+
+// Each shortcut leaves the calculator as a click on its key leaves it, and the focus where it was.
+TEST(KeyboardTest, EachShortcutDoesWhatAClickOnItsKeyDoes) {
+  struct Case {
+    const char* key;
+    const char* caption;
+    std::vector<const char*> before;  // clicked first
+  };
+  const std::vector<const char*> numbers = {"7", "MS", "5", "6"};  // X 56, M 7
+  for (const Case& c : {
+           Case{"Escape", "C", numbers},
+           Case{"Ctrl+L", "MC", numbers},
+           Case{"Ctrl+M", "MS", numbers},
+           Case{"Ctrl+R", "MR", numbers},
+           Case{"Ctrl+Q", "M-", numbers},
+           Case{"Ctrl+P", "M+", numbers},
+           Case{"F9", "/-/", numbers},
+           Case{"F3", "G", numbers},
+           Case{"F4", "R", {"G"}},
+           Case{"Ctrl+BackSpace", "<=", numbers},
+       }) {
+    SCOPED_TRACE(c.key);
+    std::string before, clicked, pressed;
+    TSession([&](TSession& s) {
+      for (const char* caption : c.before) s.Click(caption);
+      before = s.State();
+      s.Click(c.caption);
+      clicked = s.State();
+    });
+    TSession([&](TSession& s) {
+      for (const char* caption : c.before) s.Click(caption);
+      s.Entry()->SetFocus();
+      s.Press(c.key);
+      pressed = s.State();
+      EXPECT_TRUE(s.Entry()->Focused());
+    });
+    EXPECT_NE(clicked, before);
+    EXPECT_EQ(pressed, clicked);
+  }
+}
+
+TEST(KeyboardTest, CtrlCCopiesTheDisplaysNumberUnlessTheEntryFieldHasASelection) {
+  struct Case {
+    const char* formula;
+    const char* copied;
+  };
+  for (const Case& c : {
+           Case{"12*3", "36"}, Case{"1234567.5", "1234567.5"}, Case{"-1/4", "-0.25"},
+           Case{"1/0", "before"},  // "Error. " is no number: the clipboard keeps what it had
+       }) {
+    SCOPED_TRACE(c.formula);
+    TSession([&](TSession& s) {
+      s.platform.CopyToClipboard("before");
+      s.platform.Type(s.Entry(), c.formula);
+      s.platform.PressEnter(s.Entry());
+      s.platform.Advance(200);  // an error shows after its own delay
+      s.Press("Ctrl+C");
+      EXPECT_EQ(s.platform.Clipboard(), c.copied);
+    });
+  }
+  TSession([](TSession& s) {
+    s.Click("7");
+    s.platform.CopyToClipboard("before");
+    // The entry field, focused at start, has its text selected: Ctrl+C is the field's own.
+    s.Entry()->SetFocus();
+    s.Entry()->SelectAll();
+    s.Press("Ctrl+C");
+    EXPECT_EQ(s.platform.Clipboard(), "before");
+    // A selection in the field does not count while another control has the focus.
+    s.platform.Find("7")->SetFocus();
+    s.Press("Ctrl+C");
+    EXPECT_EQ(s.platform.Clipboard(), "7");
+  });
+}
+
+TEST(KeyboardTest, OtherKeysGoToTheFocusedControlAndEscapeNeverCloses) {
+  TSession([](TSession& s) {
+    for (const char* name : {"5", "6", "BackSpace", "m", "Ctrl+X", "Alt+M"}) s.Press(name);
+    // Typing and Backspace edit the field; the display changes only on Enter.
+    EXPECT_EQ(s.Entry()->Text(), "5m");
+    EXPECT_EQ(s.network->Display->Control()->Text(), "0.");
+    // Escape is C, which writes X into the field; the window stays open.
+    s.Press("Escape");
+    EXPECT_EQ(s.Entry()->Text(), "0");
+    EXPECT_FALSE(s.platform.Closed());
+  });
+}
+
+}  // namespace
+}  // namespace juv::testing
