@@ -103,19 +103,22 @@ declare -A area=(
 )
 
 # Checks that area $1 of the window shows text $2 (colour $3 instead of the area's own when
-# given), within 5 s.
+# given), within 5 s. With a background colour $4, the text is selected: drawn on a box of that
+# colour, which is trimmed away after the area's own background.
 expect_text() {
-  local name=$1 text=$2 spec x y w h face style em fg bg align valign
+  local name=$1 text=$2 spec x y w h face style em fg bg align valign box=""
   spec=${area[$name]}
   read -r x y w h face style em fg bg align valign <<<"$spec"
   [ -n "${3:-}" ] && fg=$3
+  [ -n "${4:-}" ] && bg=$4 && box="-trim +repage"
   "$tool" text "$work/ref.ppm" "$w" "$h" "$face" "$style" "$em" "$fg" "$bg" "$align" "$valign" \
     "$text" || fail "desktop-tool could not render \"$text\""
   convert "$work/ref.ppm" -trim +repage "$work/ref.png"
   local diff=""
   for _ in $(seq 25); do
     import -window "$win" "$work/now.png"
-    convert "$work/now.png" -crop "${w}x${h}+${x}+${y}" +repage -trim +repage "$work/got.png"
+    # shellcheck disable=SC2086
+    convert "$work/now.png" -crop "${w}x${h}+${x}+${y}" +repage -trim +repage $box "$work/got.png"
     diff=$(compare -metric AE "$work/got.png" "$work/ref.png" null: 2>&1 || true)
     [ "$diff" = "0" ] && return 0
     sleep 0.2

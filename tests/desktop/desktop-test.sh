@@ -32,9 +32,10 @@ case $case_name in
     grep -q '"juvcalc"' <<<"$class" || fail "window class: $class"
     icon=$(xprop -id "$win" _NET_WM_ICON)
     grep -qE "Icon \(48 x 48\)|= 48, 48," <<<"$icon" || fail "the window has no 48 x 48 icon"
-    # The start-up texts; the clock stays empty for its first second.
+    # The start-up texts; the clock stays empty for its first second. The entry field has the
+    # focus, its text selected (white on the blue highlight), so typing replaces it.
     expect_text display "0."
-    expect_text entry "0"
+    expect_text entry "0" FFFFFF 0A246A
     expect_text y "0"
     expect_text m "0"
     shot start
@@ -103,9 +104,11 @@ EOF
       xdotool type --delay 30 "$1"
       xdotool key Return
     }
-    # Tab from nowhere reaches the first tab stop, the "G" radio box, and Space checks it.
+    # Tab goes round from the entry field, where the focus starts, past the 14 digit and memory
+    # keys after it, to the first tab stop, the "G" radio box; Space checks it.
     xdotool mousemove --window "$win" 5 280
-    xdotool key Tab space
+    xdotool key --repeat 15 --delay 20 Tab
+    xdotool key space
     enter_formula "cos(180)"
     expect_text display "-1."
     press R

@@ -1,0 +1,127 @@
+#!/usr/bin/env bash
+# The keyboard on the desktop: the real juvcalc under a private Xvfb, worked only with key presses
+# (xdotool) and checked on screen and on the clipboard (the shared pieces are in desktop-lib.sh).
+#
+#   keyboard-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
+#
+# CASE: typing (a formula and Return at once, nothing clicked), shortcuts (each shortcut of the
+# keys, checked on the display, the panels and the radio boxes), copy (Ctrl+C and the clipboard).
+set -euo pipefail
+
+case_name=keyboard-$1
+juvcalc=$2
+tool=$3
+shots=$4
+mkdir -p "$shots"
+
+# shellcheck source=desktop-lib.sh
+source "$(dirname "$0")/desktop-lib.sh"
+
+keys() { xdotool key --delay 30 "$@"; }
+
+# Types a formula into the entry field, which has the focus, in place of its text (Ctrl+A selects
+# it all), and ends it with Return.
+formula() {
+  keys ctrl+a
+  xdotool type --delay 30 "$1"
+  keys Return
+}
+
+# Which radio box is checked: the dot of a checked one is black.
+expect_radio() {
+  local x y
+  case $1 in
+    R) x=56 y=260 ;;
+    G) x=241 y=260 ;;
+  esac
+  for _ in $(seq 25); do
+    import -window "$win" "$work/now.png"
+    [ "$(pixel "$work/now.png" "$x" "$y")" = 000000 ] && return 0
+    sleep 0.2
+  done
+  cp "$work/now.png" "$shots/$case_name-radio-window.png"
+  fail "\"$1\" is not checked (see $shots)"
+}
+
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+
+case $case_name in
+  keyboard-typing)
+    start_main
+    # Nothing clicked: the entry field has the focus, its "0" selected, so typing replaces it.
+    xdotool type --delay 30 "12*3"
+    keys Return
+    expect_text display "36."
+    shot typed
+    ;;
+
+  keyboard-shortcuts)
+    start_main
+    formula "12*3"
+    expect_text display "36."
+    keys ctrl+m  # MS
+    expect_text m "36"
+    keys F9  # /-/
+    expect_text display "-36."
+    keys ctrl+p  # M+
+    expect_text m "0"
+    keys ctrl+q ctrl+q  # M- twice
+    expect_text m "72"
+    keys ctrl+r  # MR
+    expect_text display "72."
+    keys ctrl+l  # MC
+    expect_text m "0"
+    keys F3  # G
+    expect_radio G
+    keys F4  # R
+    expect_radio R
+    keys F3
+    # A shortcut works wherever the focus is: here on the key "8", reached by Tab.
+    keys Tab
+    keys F4
+    expect_radio R
+    keys shift+Tab
+    keys Escape  # C, and the window stays
+    expect_text display "0."
+    sleep 0.3
+    kill -0 "$calc_pid" 2>/dev/null || fail "Escape ended the program"
+    formula "45"
+    expect_text display "45."
+    keys ctrl+BackSpace  # <=
+    expect_text display "4."
+    shot shortcuts
+    # Plain Backspace edits the entry field, not X. (Tab takes the focus, and with it the text
+    # cursor, out of the field, for the text check.)
+    xdotool type --delay 30 "56"
+    keys BackSpace Tab
+    expect_text entry "45"
+    expect_text display "4."
+    ;;
+
+  keyboard-copy)
+    start_main
+    formula "1234567.5"
+    expect_text display "1'234'567,5"
+    keys ctrl+c
+    [ "$(clipboard)" = "1234567.5" ] || fail "Ctrl+C copied \"$(clipboard)\", not 1234567.5"
+    formula "0-12*3"
+    expect_text display "-36."
+    keys ctrl+c
+    [ "$(clipboard)" = "-36" ] || fail "Ctrl+C copied \"$(clipboard)\", not -36"
+    # "Error. " is no number: the clipboard keeps what it had.
+    formula "1/0"
+    expect_text display "Error. "
+    keys ctrl+c
+    [ "$(clipboard)" = "-36" ] || fail "Ctrl+C over \"Error. \" copied \"$(clipboard)\""
+    # With part of the entry field selected, Ctrl+C copies that part, as in any text field.
+    formula "2.5"
+    expect_text display "2,5"
+    keys End shift+Left shift+Left ctrl+c
+    [ "$(clipboard)" = ".5" ] || fail "Ctrl+C over a selection copied \"$(clipboard)\", not .5"
+    ;;
+
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "desktop.$case_name: passed"
