@@ -10,8 +10,8 @@
 // cannot tell the two apart; unlike a click, it leaves the focus where it is. Ctrl+C copies the
 // display's number to the clipboard (see DisplayNumber), except when the entry field has the
 // focus and a selection, which the field then copies itself. Every other key goes on to the
-// focused control: digits, operators, Enter and Backspace in the entry field are
-// formula entry, and Escape never closes the window.
+// focused control: digits, operators, Enter and Backspace in the entry field are formula entry,
+// and Escape never closes the window.
 //
 // The object works on the form's controls, which the platform owns; it must not outlive the
 // platform, and it takes its handler off the form when it goes.

@@ -36,7 +36,13 @@ constexpr TNamedKey kNamedKeys[] = {
     {"backspace", VkBack}, {"delete", VkDelete}, {"space", VkSpace},
 };
 
-constexpr TNamedKey kModifierNames[] = {
+// A modifier as a key name starts with it, and its key-state flag.
+struct TModifierName {
+  std::string_view Prefix;
+  std::uint32_t Flag;
+};
+
+constexpr TModifierName kModifierNames[] = {
     {"ctrl+", MkControl},
     {"shift+", MkShift},
     {"alt+", MkAlt},
@@ -78,10 +84,10 @@ std::int32_t KeyOfName(std::string_view name) {
 }
 
 // The modifier whose name `name` starts with, followed by more; null when none.
-const TNamedKey* ModifierAtStart(std::string_view name) {
-  for (const TNamedKey& modifier : kModifierNames) {
-    if (name.size() > modifier.Name.size() &&
-        SameLetters(name.substr(0, modifier.Name.size()), modifier.Name))
+const TModifierName* ModifierAtStart(std::string_view name) {
+  for (const TModifierName& modifier : kModifierNames) {
+    if (name.size() > modifier.Prefix.size() &&
+        SameLetters(name.substr(0, modifier.Prefix.size()), modifier.Prefix))
       return &modifier;
   }
   return nullptr;
@@ -127,11 +133,10 @@ char CharOfKey(std::int32_t key, bool shift) {
 
 std::optional<TKeyPress> ParseKeyName(std::string_view name) {
   TKeyPress press;
-  while (const TNamedKey* modifier = ModifierAtStart(name)) {
-    const auto flag = static_cast<std::uint32_t>(modifier->Key);
-    if (press.Modifiers & flag) return std::nullopt;
-    press.Modifiers |= flag;
-    name.remove_prefix(modifier->Name.size());
+  while (const TModifierName* modifier = ModifierAtStart(name)) {
+    if (press.Modifiers & modifier->Flag) return std::nullopt;
+    press.Modifiers |= modifier->Flag;
+    name.remove_prefix(modifier->Prefix.size());
   }
   press.Key = KeyOfName(name);
   if (press.Key == 0) return std::nullopt;
