@@ -1,37 +1,71 @@
 // juvcalc: the calculator on the Linux desktop (the FLTK backend under X11).
 //
-//   juvcalc [/i]
+//   juvcalc [/i] [--scale F]
 //
-// "/i" shows the information box instead of the calculator. Without an X display the program
+// "/i" shows the information box instead of the calculator. "--scale F" draws the window F times
+// as large (1 to 4, in quarters); without it the factor comes from JUVCALC_SCALE, else from the
+// desktop: the Xft.dpi resource (96 dpi is 1), else GDK_SCALE. Without an X display the program
 // says so in one line on standard error and exits with 1. "--help" and "--version" are answered
 // before any display is opened.
 #include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Options.h"
 #include "calculator/Calculator.h"
+#include "toolkit/Scale.h"
 #include "toolkit/fltk/Fltk.h"
 
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: juvcalc [/i]\n"
+    "Usage: juvcalc [/i] [--scale F]\n"
     "The JUV Calc desktop calculator.\n"
     "\n"
     "  /i         show the information box instead of the calculator\n"
+    "  --scale F  draw the window F times as large, F from 1 to 4 (1.5 and other quarters\n"
+    "             too); without it JUVCALC_SCALE, else the desktop's Xft.dpi or GDK_SCALE\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+// The arguments as the calculator sees them: without --scale and its value, so that "/i" is the
+// first wherever the option stands.
+std::vector<const char*> CalculatorArguments(int argc, char** argv) {
+  std::vector<const char*> arguments;
+  for (int i = 0; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (i > 0 && argument == "--scale") {
+      ++i;
+    } else if (i == 0 || !argument.starts_with("--scale=")) {
+      arguments.push_back(argv[i]);
+    }
+  }
+  return arguments;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage); answered >= 0)
+  std::string_view scaleOption;
+  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, &scaleOption);
+      answered >= 0)
     return answered;
   std::string reason;
   if (!juv::TFltkPlatform::OpenDisplay(reason)) {
     std::fprintf(stderr, "juvcalc: %s\n", reason.c_str());
     return 1;
   }
-  juv::TFltkPlatform platform(argc, argv);
+  const std::string dpi = juv::TFltkPlatform::DesktopDpi();
+  const juv::TScale scale =
+      juv::ResolveScale({scaleOption, Environment("JUVCALC_SCALE"), dpi, Environment("GDK_SCALE")});
+  const std::vector<const char*> arguments = CalculatorArguments(argc, argv);
+  juv::TFltkPlatform platform(static_cast<int>(arguments.size()), arguments.data(), scale);
   return juv::RunCalculator(platform);
 }

@@ -35,6 +35,21 @@ TPaintRect ClientRect(const TControl& control) {
   return TPaintRect{0, 0, control.Width() - 2 * frame, control.Height() - 2 * frame};
 }
 
+TNonClient TopLevelFrame(std::uint32_t style, std::uint32_t exStyle) {
+  TNonClient nc;
+  const bool caption = (style & StyleCaption) == StyleCaption;
+  if (style & StyleThickFrame) {
+    nc.Frame = 4;
+  } else if (caption || (style & StyleDlgFrame) || (exStyle & ExStyleDlgModalFrame)) {
+    nc.Frame = 3;
+  } else if (style & StyleBorder) {
+    nc.Frame = 1;
+  }
+  if (exStyle & ExStyleClientEdge) nc.Frame += 2;
+  if (caption) nc.Caption = (exStyle & ExStyleToolWindow) ? 16 : 19;
+  return nc;
+}
+
 std::vector<TPaintStep> PaintPanel(const TPanelControl& panel) {
   std::vector<TPaintStep> steps;
   const TBevel& bevel = panel.Bevel();

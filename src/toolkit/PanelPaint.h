@@ -1,6 +1,7 @@
 // How a bevelled panel looks, as a list of drawing steps every backend carries out the same way:
 // from the client rectangle inwards, the outer bevel, the plain frame in the panel colour, the
-// inner bevel, the fill (unless transparent), then the text on one line.
+// inner bevel, the fill (unless transparent), then the text on one line. Beside it, the frames
+// the window styles give a control and a top-level window, which every backend measures alike.
 //
 // Colours stay in the toolkit encoding (system colours unresolved); the backend resolves them.
 #pragma once
@@ -38,6 +39,14 @@ struct TPaintStep {
 // The client rectangle of a control: its size less the window frame its styles give it (one
 // pixel for a border, two for a client edge).
 TPaintRect ClientRect(const TControl& control);
+
+// The outer frame of a top-level window as classic Windows builds it from the window styles at
+// 96 dpi: the border on each side and the caption height.
+struct TNonClient {
+  int Frame = 0;
+  int Caption = 0;
+};
+TNonClient TopLevelFrame(std::uint32_t style, std::uint32_t exStyle);
 
 std::vector<TPaintStep> PaintPanel(const TPanelControl& panel);
 

@@ -39,17 +39,17 @@ TEST(FltkColorTest, SystemColorsAreTheClassicDefaultsAndPlainColorsAreBlueGreenR
 
 TEST(FltkFrameTest, TheDialogFrameLeavesTheCalculatorItsClientArea) {
   // The main form's styles after BorderStyle 3 (dialog frame).
-  const fltk::TNonClient dialog = fltk::TopLevelFrame(StyleCaption | StyleSysMenu | StyleVisible,
-                                                      ExStyleDlgModalFrame | ExStyleWindowEdge);
+  const TNonClient dialog = TopLevelFrame(StyleCaption | StyleSysMenu | StyleVisible,
+                                          ExStyleDlgModalFrame | ExStyleWindowEdge);
   EXPECT_EQ(325 - 2 * dialog.Frame, 319);
   EXPECT_EQ(309 - 2 * dialog.Frame - dialog.Caption, 284);
 
-  const fltk::TNonClient sizeable = fltk::TopLevelFrame(StyleCaption | StyleThickFrame, 0);
+  const TNonClient sizeable = TopLevelFrame(StyleCaption | StyleThickFrame, 0);
   EXPECT_EQ(sizeable.Frame, 4);
   EXPECT_EQ(sizeable.Caption, 19);
-  const fltk::TNonClient tool = fltk::TopLevelFrame(StyleCaption, ExStyleToolWindow);
+  const TNonClient tool = TopLevelFrame(StyleCaption, ExStyleToolWindow);
   EXPECT_EQ(tool.Caption, 16);
-  const fltk::TNonClient bare = fltk::TopLevelFrame(StyleSysMenu, 0);
+  const TNonClient bare = TopLevelFrame(StyleSysMenu, 0);
   EXPECT_EQ(bare.Frame + bare.Caption, 0);
 }
 

@@ -6,6 +6,12 @@
 # The text check crops the control's text area from a screenshot, trims it to the ink and
 # compares it pixel for pixel with the expected text rendered by desktop-tool in the same font
 # and colours, so a wrong digit, font, size or colour fails.
+#
+# Coordinates and font sizes here are the calculator's own; a test of the program at a whole
+# scale sets scale (and a screen large enough for the window) before sourcing this file, and
+# clicks and text checks multiply them.
+scale=${scale:-1}
+screen=${screen:-800x600x24}
 work=$(mktemp -d)
 xvfb_pid=""
 calc_pid=""
@@ -24,7 +30,9 @@ fail() {
 
 start_display() {
   # Xvfb picks a free display number and writes it to fd 3.
-  Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  # -noreset: the resources a test sets (xrdb) outlive the client that set them.
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset 3>"$work/display" \
+    2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
   [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -71,7 +79,7 @@ shot() { import -window "$win" "$shots/$case_name-$1.png"; }
 pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: | cut -c1-6 | tr 'a-f' 'A-F'; }
 
 click() {
-  xdotool mousemove --window "$win" "$1" "$2" click 1
+  xdotool mousemove --window "$win" $(($1 * scale)) $(($2 * scale)) click 1
   sleep 0.15
 }
 
@@ -100,6 +108,8 @@ declare -A area=(
   [entry]="22 222 276 17       Arial  r     12  000000 FFFFFF     l c"
   [y]="33 193 104 14           Arial  i     11  00FF00 000080     l c"
   [m]="193 193 104 14          Arial  r     11  00FFFF 000080     l c"
+  [key7]="24 124 19 19         Arial  r     12  000000 D4D0C8     c c"
+  [keyC]="228 63 19 19         Arial  r     12  FF0000 D4D0C8     c c"
 )
 
 # Checks that area $1 of the window shows text $2 (colour $3 instead of the area's own when
@@ -110,6 +120,7 @@ expect_text() {
   spec=${area[$name]}
   read -r x y w h face style em fg bg align valign <<<"$spec"
   [ -n "${3:-}" ] && fg=$3
+  x=$((x * scale)) y=$((y * scale)) w=$((w * scale)) h=$((h * scale)) em=$((em * scale))
   [ -n "${4:-}" ] && bg=$4 && box="-trim +repage"
   "$tool" text "$work/ref.ppm" "$w" "$h" "$face" "$style" "$em" "$fg" "$bg" "$align" "$valign" \
     "$text" || fail "desktop-tool could not render \"$text\""

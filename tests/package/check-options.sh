@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A program answers the command-line conventions: --help prints the usage on standard output and
 # exits 0, --version prints "NAME VERSION" and exits 0, an unknown option prints the usage on
-# standard error and exits 2. Run without a display, as the options must be answered before one
+# standard error and exits 2; juvcalc's --scale refuses a value that is not from 1 to 4. Run without a display, as the options must be answered before one
 # is opened.
 #   check-options.sh NAME VERSION PROGRAM
 set -uo pipefail
@@ -42,6 +42,25 @@ for bad in --bogus -x --help=yes --versio; do
   grep -qF -- "$bad" "$work/err" || fail "$bad: the message does not name the option"
   [ -s "$work/out" ] && fail "$bad: wrote to standard output: $(cat "$work/out")"
 done
+
+# juvcalc's one option with a value: a bad or missing one is named in a clear message, exit 2.
+if [ "$name" = juvcalc ]; then
+  run --help
+  grep -q -- "--scale F" "$work/out" || fail "--help: the usage does not list --scale F"
+  for bad in "--scale two" "--scale 0.5" "--scale 4.5" "--scale -1" "--scale=" "--scale=3x" \
+    "/i --scale"; do
+    # shellcheck disable=SC2086
+    run $bad
+    [ "$status" -eq 2 ] || fail "$bad: exit code $status, not 2"
+    grep -q "^$name: --scale .*number from 1 to 4" "$work/err" ||
+      fail "$bad: no clear message: $(head -1 "$work/err")"
+    [ -s "$work/out" ] && fail "$bad: wrote to standard output: $(cat "$work/out")"
+  done
+  # A good value needs the display that a bad one is refused without.
+  run --scale 1.5
+  [ "$status" -eq 1 ] && grep -qi "display" "$work/err" ||
+    fail "--scale 1.5: not taken (exit code $status: $(head -1 "$work/err"))"
+fi
 
 [ "$failed" -eq 0 ] && echo "check-options: $name passed"
 exit "$failed"

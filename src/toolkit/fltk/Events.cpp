@@ -126,10 +126,11 @@ void TPointer::Track(const Fl_Widget& widget) {
   }
 }
 
-TMouseInfo TPointer::Info(const Fl_Widget& widget, std::uint8_t button, std::uint32_t shift) const {
-  const TPaintRect client = ClientOnWindow(*control_, widget);
-  return TMouseInfo{button, shift, static_cast<std::int16_t>(Fl::event_x() - client.Left),
-                    static_cast<std::int16_t>(Fl::event_y() - client.Top)};
+TMouseInfo TPointer::Info(const Fl_Widget&, std::uint8_t button, std::uint32_t shift) const {
+  const TPaintRect client = ClientOnWindow(*control_);
+  return TMouseInfo{button, shift,
+                    static_cast<std::int16_t>(Scale().Model(Fl::event_x()) - client.Left),
+                    static_cast<std::int16_t>(Scale().Model(Fl::event_y()) - client.Top)};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -186,8 +187,8 @@ bool TControlWidget::Pushable() const {
 
 int TControlWidget::KeyDown() {
   const std::int32_t key = VirtualKeyOf(Fl::event_key());
-  if (key == VkTab) {
   if (Shortcut(*control_, key)) return 1;
+  if (key == VkTab) {
     platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
   } else if (key != 0 && control_->UserKeyDown(key) && key == VkSpace && Pushable()) {
     spaceDown_ = true;
@@ -210,10 +211,11 @@ int TControlWidget::KeyUp() {
 
 void TControlWidget::SelectAt(int y) {
   auto* list = static_cast<TListBoxControl*>(control_);
-  const TPaintRect client = ClientOnWindow(*list, *this);
+  const TPaintRect client = ClientOnWindow(*list);
   const int lineHeight = std::max(MeasureText(list->Font(), "X").Height, 1);
-  const int index = (y - client.Top) / lineHeight;
-  if (y >= client.Top && index < list->ItemCount()) list->UserSelect(index);
+  const int row = Scale().Model(y);
+  const int index = (row - client.Top) / lineHeight;
+  if (row >= client.Top && index < list->ItemCount()) list->UserSelect(index);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -244,9 +246,9 @@ int TEditWidget::handle(int event) {
       return platform_.Focused() == control_ ? Fl_Input::handle(event) : 0;
     case FL_KEYBOARD: {
       const std::int32_t key = VirtualKeyOf(Fl::event_key());
+      if (Shortcut(*control_, key)) return 1;
       if (key == VkTab) {
         platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
-      if (Shortcut(*control_, key)) return 1;
       } else if (key == 0 || control_->UserKeyDown(key)) {
         Fl_Input::handle(event);
       }
@@ -317,10 +319,10 @@ int TFormWidget::Key(int event) {
   if (key == 0) return 1;
   if (event == FL_KEYUP) {
     form_->UserKeyUp(key);
-  } else if (key == VkTab) {
-    platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
   } else if (Shortcut(*form_, key)) {
     return 1;
+  } else if (key == VkTab) {
+    platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
   } else {
     form_->UserKeyDown(key);
   }

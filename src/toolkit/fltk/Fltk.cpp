@@ -97,9 +97,16 @@ bool TFltkPlatform::OpenDisplay(std::string& reason) {
   return true;
 }
 
-TFltkPlatform::TFltkPlatform(int argc, const char* const* argv)
+std::string TFltkPlatform::DesktopDpi() {
+  fl_open_display();
+  const char* dpi = XGetDefault(fl_display, "Xft", "dpi");
+  return dpi ? dpi : "";
+}
+
+TFltkPlatform::TFltkPlatform(int argc, const char* const* argv, TScale scale)
     : commandLine_(JoinCommandLine(argc, argv)) {
   fl_open_display();
+  SetScale(scale);
   Fl_Window::default_xclass("juvcalc");
   RegisterFrameBoxes();
   // Tooltips as Windows shows them: after half a second, black on pale yellow.
@@ -113,6 +120,7 @@ TFltkPlatform::TFltkPlatform(int argc, const char* const* argv)
 
 TFltkPlatform::~TFltkPlatform() {
   DestroyAll();
+  SetScale(TScale());
 }
 
 void TFltkPlatform::RunMessageLoop(TAppletWindow* applet) {
@@ -136,11 +144,6 @@ TIconHandle TFltkPlatform::LoadIcon(std::string_view name) {
   return reinterpret_cast<TIconHandle>(icon_.get());
 }
 
-std::unique_ptr<TWindowTimer> TFltkPlatform::NewTimer(std::uint32_t interval) {
-  return std::make_unique<TFltkTimer>(interval);
-}
-
-}  // namespace juv
 void TFltkPlatform::CopyToClipboard(const SharedString& text) {
   Fl::copy(text.c_str(), static_cast<int>(text.size()), 1);
 }
@@ -150,3 +153,8 @@ bool TFltkPlatform::HasSelection(TEditControl& edit) {
   return input ? input->position() != input->mark() : TPlatform::HasSelection(edit);
 }
 
+std::unique_ptr<TWindowTimer> TFltkPlatform::NewTimer(std::uint32_t interval) {
+  return std::make_unique<TFltkTimer>(interval);
+}
+
+}  // namespace juv

@@ -23,6 +23,7 @@
 #include <string_view>
 
 #include "toolkit/Platform.h"
+#include "toolkit/Scale.h"
 
 class Fl_RGB_Image;
 class Fl_Widget;
@@ -42,8 +43,11 @@ class TFltkPlatform : public TPlatform {
   // Connects FLTK to the X display that DISPLAY names. False, with a one-line reason, when there
   // is none; nothing else of this backend may be used then.
   static bool OpenDisplay(std::string& reason);
+  // The desktop's resolution, the Xft.dpi resource of the open display; empty when it has none.
+  static std::string DesktopDpi();
 
-  TFltkPlatform(int argc, const char* const* argv);
+  // Everything the platform shows is drawn at `scale` (Scale.h).
+  TFltkPlatform(int argc, const char* const* argv, TScale scale = TScale());
   ~TFltkPlatform() override;
 
   SharedString CommandLine() override { return commandLine_; }
@@ -53,15 +57,15 @@ class TFltkPlatform : public TPlatform {
   // "ICON0" is the program's own icon; any other name has none.
   TIconHandle LoadIcon(std::string_view name) override;
   void ReleaseCapture() override {}
-  void RunMessageLoop(TAppletWindow* applet) override;
-
-  // Called by this backend's own objects.
-  void ApplySetting(TControl* control, TSetting setting);
   // The clipboard Ctrl+V pastes from (not the primary selection, which belongs to selected
   // text).
   void CopyToClipboard(const SharedString& text) override;
   // The entry field's own selection.
   bool HasSelection(TEditControl& edit) override;
+  void RunMessageLoop(TAppletWindow* applet) override;
+
+  // Called by this backend's own objects.
+  void ApplySetting(TControl* control, TSetting setting);
   // The Tab key in the focused control (or the form when nothing has the focus).
   void TabKey(bool backwards);
   // Marks the control's area of its window for repainting.

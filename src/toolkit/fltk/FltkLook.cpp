@@ -60,6 +60,8 @@ constexpr std::uint8_t kGrayText = 17;
 constexpr std::uint8_t kDarkShadow = 21;
 constexpr std::uint8_t kLight = 22;
 
+TScale g_scale;
+
 Fl_Color Sys(std::uint8_t number) {
   return ResolveColor(SystemColor(number));
 }
@@ -248,6 +250,14 @@ void Shrink(TPaintRect& r, int by = 1) {
 
 }  // namespace
 
+void SetScale(TScale scale) {
+  g_scale = scale;
+}
+
+const TScale& Scale() {
+  return g_scale;
+}
+
 TColor SystemColorValue(std::uint8_t number) {
   return number < std::size(kSystemColors) ? kSystemColors[number] : 0;
 }
@@ -258,18 +268,16 @@ Fl_Color ResolveColor(TColor color) {
                       static_cast<uchar>((color >> 16) & 0xFF));
 }
 
-TFace ResolveFont(const TControlFont& font) {
+TFace ResolveFont(const TControlFont& font, const TScale& scale) {
   TFace face;
   const bool bold = (font.Style & FontBold) != 0 || font.Weight >= 600;
   const bool italic = (font.Style & FontItalic) != 0;
   face.Face = RegisterFace(font.Name.view(), bold, italic);
   face.Underline = (font.Style & FontUnderline) != 0;
   face.StrikeOut = (font.Style & FontStrikeOut) != 0;
-  if (font.Height < 0) {
-    face.Size = -font.Height;
-  } else {
-    face.Size = EmForCell(face.Face, font.Height == 0 ? 13 : font.Height);
-  }
+  // The em size of scale 1, scaled: the text grows by the factor exactly.
+  face.Size = scale.Px(font.Height < 0 ? -font.Height
+                                       : EmForCell(face.Face, font.Height == 0 ? 13 : font.Height));
   face.Symbol = EqualsNoCase(font.Name.view(), "Symbol") && SymbolFontIsUnicode();
   return face;
 }
@@ -298,13 +306,14 @@ std::string FaceText(const TFace& face, std::string_view text) {
 }
 
 TSize MeasureText(const TControlFont& font, std::string_view text) {
-  const TFace face = ResolveFont(font);
+  const TFace face = ResolveFont(font, TScale());
   UseFace(face);
   return TSize{TextWidth(FaceText(face, text)), fl_height()};
 }
 
-void DrawText(std::string_view text, const TPaintRect& rect, std::uint32_t format,
+void DrawText(std::string_view text, const TPaintRect& modelRect, std::uint32_t format,
               const TControlFont& font, Fl_Color color) {
+  const TPaintRect rect = g_scale.Px(modelRect);
   const int width = rect.Right - rect.Left;
   const int height = rect.Bottom - rect.Top;
   if (width <= 0 || height <= 0 || text.empty()) return;
@@ -337,8 +346,10 @@ void DrawText(std::string_view text, const TPaintRect& rect, std::uint32_t forma
     }
     const int baseline = top + ascent;
     Line(line, tabs, left, baseline, true);
-    if (face.Underline) fl_xyline(left, baseline + 1, left + lineWidth - 1);
-    if (face.StrikeOut) fl_xyline(left, baseline - ascent / 3, left + lineWidth - 1);
+    // The lines are one model pixel thick.
+    const int thickness = g_scale.Px(1);
+    if (face.Underline) fl_rectf(left, baseline + thickness, lineWidth, thickness);
+    if (face.StrikeOut) fl_rectf(left, baseline - ascent / 3, lineWidth, thickness);
     top += lineHeight;
   }
   fl_pop_clip();
@@ -366,32 +377,42 @@ TPaintRect DrawWindowFrame(const TControl& control, const TPaintRect& outer) {
 
 void FrameRect(const TPaintRect& r, Fl_Color topLeft, Fl_Color bottomRight) {
   if (r.Right - r.Left <= 0 || r.Bottom - r.Top <= 0) return;
-  const int right = r.Right - 1;
-  const int bottom = r.Bottom - 1;
+  // The ring between the scaled rectangle and the scaled one a model pixel inside it, in four
+  // bands; a side too narrow for both edges has only the top-left one.
+  const TPaintRect o = g_scale.Px(r);
+  TPaintRect i = g_scale.Px({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1});
+  i.Right = std::max(i.Right, i.Left);
+  i.Bottom = std::max(i.Bottom, i.Top);
   fl_color(topLeft);
-  fl_yxline(r.Left, bottom, r.Top);
-  if (right > r.Left) fl_xyline(r.Left, r.Top, right - 1);
+  fl_rectf(o.Left, o.Top, i.Left - o.Left, o.Bottom - o.Top);
+  fl_rectf(o.Left, o.Top, i.Right - o.Left, i.Top - o.Top);
   fl_color(bottomRight);
-  if (right > r.Left) fl_yxline(right, r.Top, bottom);
-  if (bottom > r.Top && right > r.Left) fl_xyline(r.Left + 1, bottom, right);
+  fl_rectf(i.Right, o.Top, o.Right - i.Right, o.Bottom - o.Top);
+  fl_rectf(i.Left, i.Bottom, o.Right - i.Left, o.Bottom - i.Bottom);
 }
 
 void FillRect(const TPaintRect& r, Fl_Color color) {
   if (r.Right <= r.Left || r.Bottom <= r.Top) return;
+  const TPaintRect s = g_scale.Px(r);
   fl_color(color);
-  fl_rectf(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
+  fl_rectf(s.Left, s.Top, s.Right - s.Left, s.Bottom - s.Top);
 }
 
 void DrawFocusRect(const TPaintRect& r) {
   if (r.Right - r.Left < 2 || r.Bottom - r.Top < 2) return;
   fl_color(FL_BLACK);
+  // Every other model pixel of the edges, each a scaled square.
+  const auto dot = [](int x, int y) {
+    const TPaintRect s = g_scale.Px({x, y, x + 1, y + 1});
+    fl_rectf(s.Left, s.Top, s.Right - s.Left, s.Bottom - s.Top);
+  };
   for (int x = r.Left; x < r.Right; x += 2) {
-    fl_point(x, r.Top);
-    fl_point(x, r.Bottom - 1);
+    dot(x, r.Top);
+    dot(x, r.Bottom - 1);
   }
   for (int y = r.Top; y < r.Bottom; y += 2) {
-    fl_point(r.Left, y);
-    fl_point(r.Right - 1, y);
+    dot(r.Left, y);
+    dot(r.Right - 1, y);
   }
 }
 
@@ -458,20 +479,47 @@ void DrawRadioBox(const TPaintRect& client, std::string_view caption, const TCon
   if (!transparent) FillRect(client, background);
   const int x = client.Left;
   const int y = client.Top + (client.Bottom - client.Top - kMark) / 2;
-  // Two sunken rings around a white well, the dot when checked.
-  fl_color(Sys(enabled ? kWindowColor : std::uint8_t{ColorButtonFace}));
-  fl_pie(x + 2, y + 2, kMark - 4, kMark - 4, 0, 360);
-  fl_color(Sys(ColorButtonShadow));
-  fl_arc(x, y, kMark - 1, kMark - 1, 45, 225);
-  fl_color(Sys(ColorButtonHighlight));
-  fl_arc(x, y, kMark - 1, kMark - 1, 225, 405);
-  fl_color(Sys(kDarkShadow));
-  fl_arc(x + 1, y + 1, kMark - 3, kMark - 3, 45, 225);
-  fl_color(Sys(kLight));
-  fl_arc(x + 1, y + 1, kMark - 3, kMark - 3, 225, 405);
+  // Circles and their halves `inset` model pixels inside the mark's box, `size` across.
+  const auto box = [&](int inset, int size) {
+    return g_scale.Px({x + inset, y + inset, x + inset + size, y + inset + size});
+  };
+  const auto arc = [&](int inset, int size, double from, double to) {
+    const TPaintRect b = box(inset, size);
+    fl_arc(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, from, to);
+  };
+  const auto pie = [&](int inset, int size, double from, double to) {
+    const TPaintRect b = box(inset, size);
+    fl_pie(b.Left, b.Top, b.Right - b.Left, b.Bottom - b.Top, from, to);
+  };
+  const Fl_Color well = Sys(enabled ? kWindowColor : std::uint8_t{ColorButtonFace});
+  // Two sunken rings around a white well, the dot when checked. Thin arcs at scale 1; scaled,
+  // half discs laid over each other, so that the rings grow with the scale.
+  if (g_scale.IsOne()) {
+    fl_color(well);
+    pie(2, kMark - 4, 0, 360);
+    fl_color(Sys(ColorButtonShadow));
+    arc(0, kMark - 1, 45, 225);
+    fl_color(Sys(ColorButtonHighlight));
+    arc(0, kMark - 1, 225, 405);
+    fl_color(Sys(kDarkShadow));
+    arc(1, kMark - 3, 45, 225);
+    fl_color(Sys(kLight));
+    arc(1, kMark - 3, 225, 405);
+  } else {
+    fl_color(Sys(ColorButtonShadow));
+    pie(0, kMark - 1, 45, 225);
+    fl_color(Sys(ColorButtonHighlight));
+    pie(0, kMark - 1, 225, 405);
+    fl_color(Sys(kDarkShadow));
+    pie(1, kMark - 3, 45, 225);
+    fl_color(Sys(kLight));
+    pie(1, kMark - 3, 225, 405);
+    fl_color(well);
+    pie(2, kMark - 5, 0, 360);
+  }
   if (checked) {
     fl_color(Sys(enabled ? kWindowText : kGrayText));
-    fl_pie(x + 4, y + 4, kMark - 8, kMark - 8, 0, 360);
+    pie(4, kMark - 8, 0, 360);
   }
 
   const TPaintRect text{client.Left + kMark + 4, client.Top, client.Right, client.Bottom};
@@ -483,21 +531,6 @@ void DrawRadioBox(const TPaintRect& client, std::string_view caption, const TCon
     DrawFocusRect({text.Left - 1, top - 1, std::min(text.Left + size.Width + 1, text.Right),
                    std::min(top + size.Height + 1, text.Bottom)});
   }
-}
-
-TNonClient TopLevelFrame(std::uint32_t style, std::uint32_t exStyle) {
-  TNonClient nc;
-  const bool caption = (style & StyleCaption) == StyleCaption;
-  if (style & StyleThickFrame) {
-    nc.Frame = 4;
-  } else if (caption || (style & StyleDlgFrame) || (exStyle & ExStyleDlgModalFrame)) {
-    nc.Frame = 3;
-  } else if (style & StyleBorder) {
-    nc.Frame = 1;
-  }
-  if (exStyle & ExStyleClientEdge) nc.Frame += 2;
-  if (caption) nc.Caption = (exStyle & ExStyleToolWindow) ? 16 : 19;
-  return nc;
 }
 
 }  // namespace juv::fltk

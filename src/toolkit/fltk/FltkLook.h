@@ -1,9 +1,11 @@
 // How the desktop backend looks: the classic Windows system colours, control fonts through
 // fontconfig, window frames, text placement and the faces of push buttons and radio boxes.
-// Everything draws with FLTK into the current window, in window coordinates.
+// Everything draws with FLTK into the current window. Rectangles are in the window's coordinates
+// of the model; the helpers scale them by the backend's one scale (Scale.h) as they draw, and
+// open fonts at the scaled size, so that text is drawn at its size rather than enlarged.
 //
 // Deliberately not here: which control draws what and when (Paint.cpp decides that), and any
-// state. The font cache is the one exception: fonts are opened once and kept.
+// state. The font cache and the scale, set once at start-up, are the exceptions.
 #pragma once
 
 #include <FL/Enumerations.H>
@@ -14,8 +16,13 @@
 
 #include "toolkit/Control.h"
 #include "toolkit/PanelPaint.h"
+#include "toolkit/Scale.h"
 
 namespace juv::fltk {
+
+// The backend's scale: set before the first widget is made, and not changed after.
+void SetScale(TScale scale);
+const TScale& Scale();
 
 // Text placement flags beyond the ones a panel paint step uses.
 inline constexpr std::uint32_t DrawWordBreak = 0x10;
@@ -28,8 +35,9 @@ Fl_Color ResolveColor(TColor color);
 TColor SystemColorValue(std::uint8_t number);
 
 // A control font made concrete: the FLTK face registered for the face name and style, and the
-// em size in pixels. A positive height is the cell height (ascent plus descent) as Windows reads
-// it, a negative one the em height, 0 the default of 13 pixels cell height.
+// em size in screen pixels at the scale. A positive height is the cell height (ascent plus
+// descent) as Windows reads it, a negative one the em height, 0 the default of 13 pixels cell
+// height.
 struct TFace {
   Fl_Font Face = 0;
   Fl_Fontsize Size = 0;
@@ -37,7 +45,7 @@ struct TFace {
   bool StrikeOut = false;
   bool Symbol = false;  // the text is to be drawn as the Symbol face's glyphs, in Unicode
 };
-TFace ResolveFont(const TControlFont& font);
+TFace ResolveFont(const TControlFont& font, const TScale& scale = Scale());
 // Makes `face` FLTK's current font.
 void UseFace(const TFace& face);
 
@@ -48,7 +56,8 @@ void UseFace(const TFace& face);
 std::string FaceText(const TFace& face, std::string_view text);
 std::string SymbolText(std::string_view text);
 
-// What `text` measures in `font`: the widest line and the cell height times the number of lines.
+// What `text` measures in `font` in the model's pixels (at scale 1, whatever the backend's scale,
+// so that the network sees the same sizes at every scale): the widest line and the cell height.
 TSize MeasureText(const TControlFont& font, std::string_view text);
 
 // Draws text inside `rect` with the Draw... flags, clipped to the rectangle. Without
@@ -78,13 +87,5 @@ void DrawPushButton(const TPaintRect& client, std::string_view caption, const TC
 // The classic radio box: the round check mark on the left, the caption beside it.
 void DrawRadioBox(const TPaintRect& client, std::string_view caption, const TControlFont& font,
                   Fl_Color background, bool transparent, bool checked, bool focused, bool enabled);
-
-// The outer frame of a top-level window as Windows builds it from the window styles: the border
-// on each side and the caption height.
-struct TNonClient {
-  int Frame = 0;
-  int Caption = 0;
-};
-TNonClient TopLevelFrame(std::uint32_t style, std::uint32_t exStyle);
 
 }  // namespace juv::fltk

@@ -41,8 +41,10 @@ inline Fl_Widget* WidgetOf(const TControl* control) {
   return native ? native->Widget() : nullptr;
 }
 
-// The control's client rectangle in its window's coordinates.
-TPaintRect ClientOnWindow(const TControl& control, const Fl_Widget& widget);
+// The control's rectangle and its client rectangle in its window's coordinates, in the model's
+// pixels (the widgets stand at these scaled); a form's is its client area.
+TPaintRect OnWindow(const TControl& control);
+TPaintRect ClientOnWindow(const TControl& control);
 
 // The frame box types of the entry field, registered once with FLTK; FrameBox picks the one the
 // control's styles ask for.

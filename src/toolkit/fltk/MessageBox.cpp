@@ -22,17 +22,21 @@ TControlFont fltk::DialogFont() {
 
 namespace {
 
+// A button and the window below are laid out in the model's pixels, like the controls, and
+// stand on the screen at the scale.
 class TDialogButton final : public Fl_Button {
  public:
-  TDialogButton(int x, int y, int w, int h, const char* caption) : Fl_Button(x, y, w, h) {
+  TDialogButton(const TPaintRect& outer, const char* caption)
+      : Fl_Button(0, 0, 0, 0), outer_(outer) {
+    const TPaintRect r = Scale().Px(outer);
+    resize(r.Left, r.Top, r.Right - r.Left, r.Bottom - r.Top);
     copy_label(caption);
   }
 
   void draw() override {
     // The default button: a black frame around the raised face.
-    const TPaintRect outer{x(), y(), x() + w(), y() + h()};
-    FrameRect(outer, FL_BLACK, FL_BLACK);
-    DrawPushButton({outer.Left + 1, outer.Top + 1, outer.Right - 1, outer.Bottom - 1}, label(),
+    FrameRect(outer_, FL_BLACK, FL_BLACK);
+    DrawPushButton({outer_.Left + 1, outer_.Top + 1, outer_.Right - 1, outer_.Bottom - 1}, label(),
                    DialogFont(), value() != 0, Fl::focus() == this, active() != 0);
   }
 
@@ -44,11 +48,15 @@ class TDialogButton final : public Fl_Button {
     }
     return Fl_Button::handle(event);
   }
+
+ private:
+  TPaintRect outer_;
 };
 
 class TMessageWindow final : public Fl_Double_Window {
  public:
-  TMessageWindow(int w, int h, std::string text) : Fl_Double_Window(w, h), text_(std::move(text)) {
+  TMessageWindow(int w, int h, std::string text)
+      : Fl_Double_Window(Scale().Px(w), Scale().Px(h)), w_(w), h_(h), text_(std::move(text)) {
     box(FL_FLAT_BOX);
     color(ResolveColor(SystemColor(ColorButtonFace)));
   }
@@ -58,11 +66,13 @@ class TMessageWindow final : public Fl_Double_Window {
 
   void draw() override {
     Fl_Double_Window::draw();
-    DrawText(text_, {kMargin, kTextTop, w() - kMargin, h()},
-             DrawLeft | DrawNoPrefix | DrawExpandTabs, DialogFont(), FL_BLACK);
+    DrawText(text_, {kMargin, kTextTop, w_ - kMargin, h_}, DrawLeft | DrawNoPrefix | DrawExpandTabs,
+             DialogFont(), FL_BLACK);
   }
 
  private:
+  int w_;
+  int h_;
   std::string text_;
 };
 
@@ -94,13 +104,14 @@ int TFltkPlatform::MessageBox(TControl* owner, const SharedString& text,
 
   Fl_Group::current(nullptr);
   TMessageWindow window(w, h, text.str());
-  auto* ok = new TDialogButton((w - kButtonWidth) / 2, h - kBottom - kButtonHeight, kButtonWidth,
-                               kButtonHeight, "OK");
+  const int left = (w - kButtonWidth) / 2;
+  const int top = h - kBottom - kButtonHeight;
+  auto* ok = new TDialogButton({left, top, left + kButtonWidth, top + kButtonHeight}, "OK");
   ok->callback([](Fl_Widget* button, void*) { button->window()->hide(); });
   window.end();
   window.copy_label(caption.c_str());
-  window.size_range(w, h, w, h);
-  window.position((Fl::w() - w) / 2, (Fl::h() - h) / 2);
+  window.size_range(window.w(), window.h(), window.w(), window.h());
+  window.position((Fl::w() - window.w()) / 2, (Fl::h() - window.h()) / 2);
   window.set_modal();
   window.show();
   while (window.shown() && !quit_) Fl::wait(1e20);

@@ -12,16 +12,17 @@ namespace juv::fltk {
 // The controls drawn by this backend
 
 void TControlWidget::draw() {
-  const TPaintRect client = ClientOnWindow(*control_, *this);
+  const TPaintRect client = ClientOnWindow(*control_);
+  const TPaintRect clip = Scale().Px(client);
   if (damage() & ~FL_DAMAGE_CHILD) {
     fl_push_clip(x(), y(), w(), h());
-    DrawWindowFrame(*control_, {x(), y(), x() + w(), y() + h()});
-    fl_push_clip(client.Left, client.Top, client.Right - client.Left, client.Bottom - client.Top);
+    DrawWindowFrame(*control_, OnWindow(*control_));
+    fl_push_clip(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top);
     DrawFace(client);
     fl_pop_clip();
     fl_pop_clip();
   }
-  fl_push_clip(client.Left, client.Top, client.Right - client.Left, client.Bottom - client.Top);
+  fl_push_clip(clip.Left, clip.Top, clip.Right - clip.Left, clip.Bottom - clip.Top);
   draw_children();
   fl_pop_clip();
 }
@@ -102,9 +103,10 @@ namespace {
 // Frame box types for the entry field, one per frame its styles can give it.
 constexpr Fl_Boxtype kFrameBoxes = FL_FREE_BOXTYPE;
 
+// FLTK hands the box its widget's rectangle on the screen; the model's is drawn.
 template <int Border, int Edge>
 void DrawFrameBox(int x, int y, int w, int h, Fl_Color color) {
-  TPaintRect r{x, y, x + w, y + h};
+  TPaintRect r = Scale().Model(TPaintRect{x, y, x + w, y + h});
   if (Border) {
     FrameRect(r, FL_BLACK, FL_BLACK);
     r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
@@ -122,10 +124,15 @@ void DrawFrameBox(int x, int y, int w, int h, Fl_Color color) {
 }  // namespace
 
 void RegisterFrameBoxes() {
-  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 0), DrawFrameBox<0, 0>, 0, 0, 0, 0);
-  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 1), DrawFrameBox<1, 0>, 1, 1, 2, 2);
-  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 2), DrawFrameBox<0, 1>, 2, 2, 4, 4);
-  Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + 3), DrawFrameBox<1, 1>, 3, 3, 6, 6);
+  // The text area lies inside the frame, which is as wide as the scale makes it.
+  const auto box = [](int index, Fl_Box_Draw_F* draw, int frame) {
+    const int d = Scale().Px(frame);
+    Fl::set_boxtype(static_cast<Fl_Boxtype>(kFrameBoxes + index), draw, d, d, 2 * d, 2 * d);
+  };
+  box(0, DrawFrameBox<0, 0>, 0);
+  box(1, DrawFrameBox<1, 0>, 1);
+  box(2, DrawFrameBox<0, 1>, 2);
+  box(3, DrawFrameBox<1, 1>, 3);
 }
 
 Fl_Boxtype FrameBox(const TControl& control) {
