@@ -3,8 +3,9 @@
 #  1. every scenario of tests/scenarios through juvcalc-script.exe, with the same expected output
 #     as on Linux;
 #  2. juvcalc.exe under Xvfb: found by its title, outer size 325 x 309, keys clicked with xdotool
-#     change the display as they should, Enter in the entry field evaluates a typed formula,
-#     closing the window ends the program with exit code 0;
+#     change the display as they should, Enter in the entry field evaluates a typed formula, the
+#     entry field has the focus at start, shortcuts press keys (Esc, F9), Ctrl+C copies the
+#     display's number, closing the window ends the program with exit code 0;
 #  3. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK.
 # Screenshots land in the build directory.
 #
@@ -140,11 +141,36 @@ else
   crop d-start start 20 15 280 30
   [ "$(pixel start 4 4)" = "srgb(0,0,128)" ] && pass "navy form" || fail "navy form: $(pixel start 4 4)"
 
+  # The keyboard: the entry field has the focus at start, so 7 and Return, typed without a click,
+  # make X 7 (checked against the key "7" below); Esc is C.
+  xdotool type --delay 50 '7'
+  xdotool key Return
+  sleep 0.6
+  shot typed
+  crop d-typed typed 20 15 280 30
+  xdotool key Escape
+  sleep 0.4
+  shot escaped
+  crop d-escaped escaped 20 15 280 30
+  same d-start d-escaped && pass "Esc is C" || fail "Esc is C"
+
   # Keys: the display shows "7." after 7, "0." again after C, and "7." again after 1 + 6 =.
   click 32 132  # 7
   shot seven
   crop d-seven seven 20 15 280 30
   same d-start d-seven && fail "7 changes the display" || pass "7 changes the display"
+  same d-typed d-seven && pass "7 and Return typed at start, nothing clicked, show 7" \
+    || fail "7 and Return typed at start, nothing clicked, show 7"
+  # Shortcuts work wherever the focus is, here on the key 7: F9 is /-/. Ctrl+C copies X.
+  xdotool key F9
+  sleep 0.4
+  shot negative
+  crop d-negative negative 20 15 280 30
+  same d-seven d-negative && fail "F9 changes the sign" || pass "F9 changes the sign"
+  xdotool key ctrl+c
+  sleep 0.4
+  copied=$(xclip -o -selection clipboard 2> /dev/null)
+  [ "$copied" = "-7" ] && pass "Ctrl+C copies -7" || fail "Ctrl+C copies -7 (got \"$copied\")"
   click 237 72  # C
   shot clear
   crop d-clear clear 20 15 280 30
