@@ -4,13 +4,18 @@
 //
 // "/i" shows the information box instead of the calculator. The icon "ICON0" and the texts
 // "Str1" to "Str3" come from the program file's own resources (juvcalc.rc). "--help" and
-// "--version" print to the console the program was started from, if any.
+// "--version" print to the console the program was started from, if any. The program declares
+// itself DPI-aware (juvcalc.manifest), so Windows does not stretch its window into a blur: it
+// draws itself at the screen's DPI / 96, in quarters from 1 to 4, or at JUVCALC_SCALE when set.
 #include <windows.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include "Options.h"
 #include "calculator/Calculator.h"
+#include "toolkit/Scale.h"
 #include "toolkit/win32/Win32.h"
 
 namespace {
@@ -41,6 +46,8 @@ int main(int argc, char** argv) {
     }
   if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage); answered >= 0)
     return answered;
-  juv::TWin32Platform platform;
+  const char* environment = std::getenv("JUVCALC_SCALE");
+  const std::string dpi = juv::TWin32Platform::DesktopDpi();
+  juv::TWin32Platform platform(juv::ResolveScale({"", environment ? environment : "", dpi, ""}));
   return juv::RunCalculator(platform);
 }

@@ -28,10 +28,15 @@ void Bevel(std::vector<TPaintStep>& steps, TPaintRect& r, std::uint8_t kind, std
 
 }  // namespace
 
-TPaintRect ClientRect(const TControl& control) {
+std::int32_t FrameWidth(const TControl& control) {
   std::int32_t frame = 0;
   if (control.Style() & StyleBorder) frame += 1;
   if (control.ExStyle() & ExStyleClientEdge) frame += 2;
+  return frame;
+}
+
+TPaintRect ClientRect(const TControl& control) {
+  const std::int32_t frame = FrameWidth(control);
   return TPaintRect{0, 0, control.Width() - 2 * frame, control.Height() - 2 * frame};
 }
 

@@ -36,8 +36,9 @@ struct TPaintStep {
   std::uint32_t Format = 0;
 };
 
-// The client rectangle of a control: its size less the window frame its styles give it (one
-// pixel for a border, two for a client edge).
+// The window frame a control's styles give it: one pixel for a border, two for a client edge.
+std::int32_t FrameWidth(const TControl& control);
+// The client rectangle of a control: its size less that frame on each side.
 TPaintRect ClientRect(const TControl& control);
 
 // The outer frame of a top-level window as classic Windows builds it from the window styles at

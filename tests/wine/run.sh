@@ -6,7 +6,9 @@
 #     change the display as they should, Enter in the entry field evaluates a typed formula, the
 #     entry field has the focus at start, shortcuts press keys (Esc, F9), Ctrl+C copies the
 #     display's number, closing the window ends the program with exit code 0;
-#  3. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK.
+#  3. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
+#  4. juvcalc.exe with the prefix's LogPixels at 192 dpi: a client area of 638 x 568, and the
+#     display's text drawn at twice its height, not the 96 dpi pixels enlarged.
 # Screenshots land in the build directory.
 #
 #   tests/wine/run.sh [BUILD_DIR]      (default build-win32, as `make windows` leaves it)
@@ -61,7 +63,8 @@ trap cleanup EXIT
 # starts with the first of them included, must see the same display.
 number=90
 while [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ]; do number=$((number + 1)); done
-Xvfb ":$number" -screen 0 800x600x24 -nolisten tcp > /dev/null 2>&1 &
+# Large enough for the window at 192 dpi.
+Xvfb ":$number" -screen 0 1600x1200x24 -nolisten tcp > /dev/null 2>&1 &
 xvfb_pid=$!
 export DISPLAY=:$number
 for _ in $(seq 100); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
@@ -226,6 +229,51 @@ else
   status=$?
   [ "$status" = 0 ] && pass "/i ends with exit code 0 after OK" \
     || fail "/i ends with exit code 0 after OK (got $status)"
+fi
+kill "$app" 2> /dev/null
+
+# --- 4. At 192 dpi ------------------------------------------------------------------------------
+# The screen's resolution as Windows' display settings keep it, read when Wine starts again. The
+# program declares itself DPI-aware and draws itself at twice its size.
+wineserver_cmd -k 2> /dev/null
+wineserver_cmd -w
+"${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
+  > /dev/null 2>&1
+wineserver_cmd -w
+"${wine[@]}" "$build/juvcalc.exe" &
+app=$!
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+if [ -z "$wid" ]; then
+  fail "at 192 dpi, juvcalc.exe shows a window titled \"$title\""
+else
+  sleep 1
+  # The window with the frame Wine draws (xwininfo), and in it the client area: the form's navy
+  # down its right margin, and across it just below the client area's top (strips two pixels
+  # wide: ImageMagick finds no extent in a strip of one).
+  read -r wx wy ww wh < <(xwininfo -id "$wid" | awk '/Absolute upper-left X/ {x=$4}
+    /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+  import -display "$DISPLAY" -window root -crop "${ww}x${wh}+$wx+$wy" +repage "$shots/dpi192.png"
+  navy() {  # GEOMETRY: the extent of the navy pixels in that part of the window, WxH+X+Y
+    convert "$shots/dpi192.png" -crop "$1" +repage -fill black +opaque '#000080' -format '%@' info:
+  }
+  column=$(navy "2x$wh+$((ww - 8))+0")
+  height=${column#*x} height=${height%%+*} top=${column##*+}
+  row=$(navy "${ww}x2+0+$((top + 2))")
+  width=${row%%x*} left=${row#*+} left=${left%%+*}
+  [ "$width x $height" = "638 x 568" ] && pass "at 192 dpi, a client area of 638 x 568" \
+    || fail "at 192 dpi, a client area of 638 x 568 (got $width x $height in ${ww} x ${wh})"
+  # The display's "0.": twice as high as at 96 dpi, give or take a pixel of hinting, and drawn
+  # at that size rather than enlarged.
+  convert "$shots/dpi192.png" -crop "560x60+$((left + 40))+$((top + 30))" +repage \
+    "$shots/d-192.png"
+  convert "$shots/d-start.png" -scale 200% "$shots/d-start-enlarged.png"
+  ink() { convert "$shots/$1.png" -shave "$2" -trim -format '%h' info:; }  # inside the frame
+  h96=$(ink d-start 3x3) h192=$(ink d-192 6x6)
+  [ $((h192 - 2 * h96)) -ge -2 ] && [ $((h192 - 2 * h96)) -le 2 ] &&
+    pass "at 192 dpi, text twice as high" ||
+    fail "at 192 dpi, text twice as high (got $h192 pixels, at 96 dpi $h96)"
+  same d-192 d-start-enlarged && fail "at 192 dpi, text drawn at its size, not enlarged" \
+    || pass "at 192 dpi, text drawn at its size, not enlarged"
 fi
 kill "$app" 2> /dev/null
 

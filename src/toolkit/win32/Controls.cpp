@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "toolkit/PanelPaint.h"
 #include "toolkit/win32/Internal.h"
 
 namespace juv {
@@ -10,9 +11,11 @@ using namespace win32;
 
 namespace {
 
-HFONT MakeFont(const TControlFont& font) {
+// The font at the scale; a height of 0, the system's default, is the system's to scale.
+HFONT MakeFont(const TControlFont& font, const TScale& scale) {
   const std::wstring face = Wide(font.Name.view());
-  return CreateFontW(font.Height, 0, 0, 0, font.Weight, (font.Style & FontItalic) != 0,
+  const int height = font.Height < 0 ? -scale.Px(-font.Height) : scale.Px(font.Height);
+  return CreateFontW(height, 0, 0, 0, font.Weight, (font.Style & FontItalic) != 0,
                      (font.Style & FontUnderline) != 0, (font.Style & FontStrikeOut) != 0,
                      DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
                      DEFAULT_PITCH | FF_DONTCARE, face.c_str());
@@ -103,6 +106,64 @@ class TWin32Tooltip final : public TTooltip {
 
 namespace win32 {
 
+TPaintRect ClientOnForm(const TControl& control) {
+  if (control.Kind() == TControlKind::Form || control.Kind() == TControlKind::Applet) {
+    const TNonClient nc = TopLevelFrame(control.Style(), control.ExStyle());
+    return {0, 0, control.Width() - 2 * nc.Frame, control.Height() - 2 * nc.Frame - nc.Caption};
+  }
+  const std::int32_t frame = FrameWidth(control);
+  std::int32_t x = control.Left() + frame;
+  std::int32_t y = control.Top() + frame;
+  if (const TControl* parent = control.Parent()) {
+    const TPaintRect origin = ClientOnForm(*parent);
+    x += origin.Left;
+    y += origin.Top;
+  }
+  return {x, y, x + control.Width() - 2 * frame, y + control.Height() - 2 * frame};
+}
+
+RECT TNative::Bounds() {
+  const TControl& model = Model();
+  const TScale& scale = platform_.Scale();
+  switch (model.Kind()) {
+    case TControlKind::Applet:
+      return {0, 0, 0, 0};
+    case TControlKind::Form: {
+      RECT r{model.Left(), model.Top(), model.Left() + model.Width(), model.Top() + model.Height()};
+      if (scale.IsOne()) return r;
+      // The system's caption and frame around the client area the scale gives; the window
+      // grows where it stands.
+      const TPaintRect client = scale.Px(ClientOnForm(model));
+      RECT outer{0, 0, client.Right, client.Bottom};
+      AdjustWindowRectEx(&outer, NativeStyle() & ~static_cast<std::uint32_t>(WS_CHILD), FALSE,
+                         model.ExStyle());
+      r.right = r.left + outer.right - outer.left;
+      r.bottom = r.top + outer.bottom - outer.top;
+      return r;
+    }
+    default: {
+      // The client area scaled; the frame the system draws at its own width lies around it.
+      const std::int32_t frame = FrameWidth(model);
+      const TPaintRect client = scale.Px(ClientOnForm(model));
+      TPaintRect origin;
+      if (const TControl* parent = model.Parent()) origin = scale.Px(ClientOnForm(*parent));
+      return {client.Left - frame - origin.Left, client.Top - frame - origin.Top,
+              client.Right + frame - origin.Left, client.Bottom + frame - origin.Top};
+    }
+  }
+}
+
+LPARAM TNative::ModelPoint(LPARAM point) {
+  const TScale& scale = platform_.Scale();
+  if (scale.IsOne()) return point;
+  const TPaintRect client = ClientOnForm(Model());
+  const auto model = [&](std::int16_t at, std::int32_t origin) {
+    return static_cast<WORD>(scale.Model(scale.Px(origin) + at) - origin);
+  };
+  return MAKELPARAM(model(static_cast<std::int16_t>(LOWORD(point)), client.Left),
+                    model(static_cast<std::int16_t>(HIWORD(point)), client.Top));
+}
+
 std::uint32_t TNative::NativeStyle() {
   TControl& model = Model();
   std::uint32_t style = model.Style() & ~static_cast<std::uint32_t>(WS_VISIBLE);
@@ -129,13 +190,11 @@ HWND TNative::Create() {
   HWND parent = nullptr;
   std::uint32_t style = NativeStyle();
   std::uint32_t exStyle = model.ExStyle();
-  int left = model.Left(), top = model.Top(), width = model.Width(), height = model.Height();
   switch (model.Kind()) {
     case TControlKind::Applet:
       // A stand-in that is never shown: it holds the caption and icon and ends the loop.
       windowClass = kAppletClass;
       style = WS_POPUP;
-      left = top = width = height = 0;
       break;
     case TControlKind::Form:
       windowClass = kFormClass;
@@ -163,8 +222,10 @@ HWND TNative::Create() {
     if (model.Visible()) style |= WS_VISIBLE;
   }
   const std::wstring text = Wide(model.Text().view());
-  hwnd_ = CreateWindowExW(exStyle, windowClass, text.c_str(), style, left, top, width, height,
-                          parent, nullptr, GetModuleHandleW(nullptr), this);
+  const RECT r = Bounds();
+  hwnd_ =
+      CreateWindowExW(exStyle, windowClass, text.c_str(), style, r.left, r.top, r.right - r.left,
+                      r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), this);
   SetPropW(hwnd_, kNativeProp, this);
   if (windowClass != kAppletClass && windowClass != kFormClass && windowClass != kPanelClass) {
     original_ = reinterpret_cast<WNDPROC>(
@@ -206,7 +267,7 @@ HWND TNative::Create() {
 void TNative::RebuildFont() {
   if (!hwnd_ || Model().Kind() == TControlKind::Applet) return;
   HFONT old = font_;
-  font_ = MakeFont(Model().Font());
+  font_ = MakeFont(Model().Font(), platform_.Scale());
   SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
   if (old) DeleteObject(old);
 }
@@ -247,7 +308,8 @@ void TNative::Apply(TSetting setting) {
     case TSetting::Width:
     case TSetting::Height:
       if (kind != TControlKind::Applet) {
-        SetWindowPos(hwnd_, nullptr, model.Left(), model.Top(), model.Width(), model.Height(),
+        const RECT r = Bounds();
+        SetWindowPos(hwnd_, nullptr, r.left, r.top, r.right - r.left, r.bottom - r.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
       }
       break;
@@ -386,7 +448,10 @@ void TNative::Destroy() {
 
 TSize TNative::Measure(std::string_view text) const {
   HDC dc = GetDC(hwnd_);
-  HFONT font = font_ ? font_ : MakeFont(const_cast<TNative*>(this)->Model().Font());
+  // The model measures in its own pixels: with the font of scale 1.
+  HFONT font = font_ && platform_.Scale().IsOne()
+                   ? font_
+                   : MakeFont(const_cast<TNative*>(this)->Model().Font(), TScale());
   HGDIOBJ old = SelectObject(dc, font);
   const std::wstring wide = Wide(text);
   SIZE size{0, 0};

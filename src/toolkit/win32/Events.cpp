@@ -34,6 +34,7 @@ LRESULT TNative::Common(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
     MSG relay{hwnd_, msg, wParam, lParam, 0, {0, 0}};
     SendMessageW(tooltip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relay));
   }
+  if (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST) lParam = ModelPoint(lParam);
   switch (msg) {
     case WM_LBUTTONDOWN:
       pressed_ = true;

@@ -67,6 +67,11 @@ class TNative {
   void Apply(TSetting setting);
   void Destroy();
   TSize Measure(std::string_view text) const;
+  // Where the window stands at the platform's scale: in its parent's client area, a form on the
+  // screen.
+  RECT Bounds();
+  // A point of the window's client area (as a mouse message carries it) in the model's pixels.
+  LPARAM ModelPoint(LPARAM clientPoint);
   // The mouse, focus and cursor messages every kind of window shares. Sets `handled` when the
   // message must not go on to the window's own procedure.
   LRESULT Common(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled);
@@ -100,6 +105,10 @@ LRESULT CALLBACK OwnClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
 
 // Keys go to the model before the window sees them; true when the model took the key.
 bool RouteKey(const MSG& msg);
+
+// The control's client rectangle in its form's client area, in the model's pixels; a form's is
+// its client area. Its window's client area is this, scaled.
+TPaintRect ClientOnForm(const TControl& control);
 
 // Carries out the panel paint plan in the panel's window.
 void PaintPanelWindow(HWND hwnd, TNative& native);

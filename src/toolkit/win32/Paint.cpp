@@ -16,13 +16,14 @@ COLORREF Resolve(TColor color) {
 
 void DrawKey(const DRAWITEMSTRUCT& item, TNative& key) {
   TControl& model = key.Model();
+  const TScale& scale = key.Platform().Scale();
   RECT r = item.rcItem;
   UINT state = DFCS_BUTTONPUSH;
   if (item.itemState & ODS_SELECTED) state |= DFCS_PUSHED;
   if (item.itemState & ODS_DISABLED) state |= DFCS_INACTIVE;
   DrawFrameControl(item.hDC, &r, DFC_BUTTON, state);
   RECT text = r;
-  if (item.itemState & ODS_SELECTED) OffsetRect(&text, 1, 1);
+  if (item.itemState & ODS_SELECTED) OffsetRect(&text, scale.Px(1), scale.Px(1));
   HGDIOBJ old = SelectObject(item.hDC, key.Font());
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
@@ -32,7 +33,7 @@ void DrawKey(const DRAWITEMSTRUCT& item, TNative& key) {
             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(item.hDC, old);
   if (item.itemState & ODS_FOCUS) {
-    InflateRect(&r, -3, -3);
+    InflateRect(&r, -scale.Px(3), -scale.Px(3));
     DrawFocusRect(item.hDC, &r);
   }
 }
@@ -85,22 +86,39 @@ void PaintPanelWindow(HWND hwnd, TNative& native) {
     RECT r{left, top, right, bottom};
     FillRect(dc, &r, reinterpret_cast<HBRUSH>(platform.Brush(color)));
   };
+  // A rectangle of the plan on the screen: its edges scaled where they lie on the form, so that
+  // they meet the keys inside the panel.
+  const TScale& scale = platform.Scale();
+  const TPaintRect client = ClientOnForm(panel);
+  const auto px = [&](const TPaintRect& r) {
+    const TPaintRect s = scale.Px(
+        {client.Left + r.Left, client.Top + r.Top, client.Left + r.Right, client.Top + r.Bottom});
+    const std::int32_t x = scale.Px(client.Left), y = scale.Px(client.Top);
+    return TPaintRect{s.Left - x, s.Top - y, s.Right - x, s.Bottom - y};
+  };
   for (const TPaintStep& step : PaintPanel(panel)) {
     const TPaintRect& r = step.Rect;
     switch (step.Kind) {
-      case TPaintStep::TKind::Frame:
+      case TPaintStep::TKind::Frame: {
         if (r.Right <= r.Left || r.Bottom <= r.Top) break;
-        // Top and left edges, then right and bottom, as a three-dimensional frame draws them.
-        line(r.Left, r.Top, r.Right - 1, r.Top + 1, step.TopLeft);
-        line(r.Left, r.Top, r.Left + 1, r.Bottom, step.TopLeft);
-        line(r.Right - 1, r.Top, r.Right, r.Bottom, step.BottomRight);
-        line(r.Left + 1, r.Bottom - 1, r.Right, r.Bottom, step.BottomRight);
+        // Top and left edges, then right and bottom, as a three-dimensional frame draws them:
+        // the bands between the rectangle and the one a model pixel inside it.
+        const TPaintRect o = px(r);
+        const TPaintRect i = px({r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1});
+        line(o.Left, o.Top, i.Right, i.Top, step.TopLeft);
+        line(o.Left, o.Top, i.Left, o.Bottom, step.TopLeft);
+        line(i.Right, o.Top, o.Right, o.Bottom, step.BottomRight);
+        line(i.Left, i.Bottom, o.Right, o.Bottom, step.BottomRight);
         break;
-      case TPaintStep::TKind::Fill:
-        line(r.Left, r.Top, r.Right, r.Bottom, step.Color);
+      }
+      case TPaintStep::TKind::Fill: {
+        const TPaintRect s = px(r);
+        line(s.Left, s.Top, s.Right, s.Bottom, step.Color);
         break;
+      }
       case TPaintStep::TKind::Text: {
-        RECT box{r.Left, r.Top, r.Right, r.Bottom};
+        const TPaintRect s = px(r);
+        RECT box{s.Left, s.Top, s.Right, s.Bottom};
         HGDIOBJ old = SelectObject(dc, native.Font());
         SetBkMode(dc, TRANSPARENT);
         SetTextColor(dc, Resolve(step.Color));

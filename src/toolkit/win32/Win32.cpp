@@ -155,7 +155,14 @@ class TWin32Timer final : public TWindowTimer {
 // ---------------------------------------------------------------------------------------------
 // TWin32Platform
 
-TWin32Platform::TWin32Platform() {
+std::string TWin32Platform::DesktopDpi() {
+  HDC screen = GetDC(nullptr);
+  const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+  ReleaseDC(nullptr, screen);
+  return std::to_string(dpi);
+}
+
+TWin32Platform::TWin32Platform(TScale scale) : scale_(scale) {
   RegisterClasses();
   g_destroying = false;
   timerWindow_ = reinterpret_cast<std::uintptr_t>(CreateWindowExW(

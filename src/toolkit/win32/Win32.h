@@ -16,6 +16,12 @@
 // application window (the form carries it instead), and focus loss to other programs (the model
 // only knows focus moves between its own controls).
 //
+// The scale (Scale.h) is the one the program gives at start-up: the model's pixels are scaled
+// where windows are placed, fonts made and panels and keys drawn, and the pointer's positions
+// are unscaled on their way back. The frames the system draws around its windows keep the
+// system's width; the caption and frame of a form are the system's for its DPI, around a client
+// area of the scaled size.
+//
 // Constructing it installs it as the current platform and the Windows clock (GetLocalTime) as the
 // local time source; destroying it destroys every window it made. One at a time.
 #pragma once
@@ -23,16 +29,24 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "toolkit/Platform.h"
+#include "toolkit/Scale.h"
 
 namespace juv {
 
 class TWin32Platform : public TPlatform {
  public:
-  TWin32Platform();
+  // The screen's resolution (LOGPIXELSX) as the program sees it: the system's when the program
+  // declares itself DPI-aware, else 96.
+  static std::string DesktopDpi();
+
+  explicit TWin32Platform(TScale scale = TScale());
   ~TWin32Platform() override;
+
+  const TScale& Scale() const { return scale_; }
 
   SharedString CommandLine() override;
   int MessageBox(TControl* owner, const SharedString& text, const SharedString& caption,
@@ -74,6 +88,7 @@ class TWin32Platform : public TPlatform {
   std::uintptr_t nextTimerId_ = 0;
   std::map<std::uintptr_t, TWindowTimer*> timersById_;
   std::map<TColor, std::uintptr_t> brushes_;
+  TScale scale_;
 };
 
 }  // namespace juv
