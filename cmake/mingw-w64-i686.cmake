@@ -18,7 +18,3 @@ set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-
-# GCC 12 warns wrongly about overlapping copies inside std::string concatenation on this target
-# (GCC bug 105329); the warning would stop the -Werror build.
-set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict")
