@@ -1,6 +1,11 @@
 # The two commands: `make run` starts the calculator, `make test` runs the whole suite (a normal
-# build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, the
-# Windows programs under Wine, and the packages).
+# build, then the same suite built with AddressSanitizer and UndefinedBehaviorSanitizer, a minute
+# of each fuzzer, the Windows programs under Wine, and the packages). `make test-plain` is the
+# quick one: the normal build's suite alone.
+#
+# Build folders: build/ (normal), build-asan/ (sanitizers), build-fuzz/ (fuzz/run.sh),
+# build-package/ (the .deb), build-win32/ (the Windows programs, and build-win32-x64/ where the
+# Wine test falls back to 64 bits). `make clean` removes all of them.
 JOBS ?= 2
 BUILD := build
 SANITIZE_BUILD := build-asan
@@ -35,7 +40,8 @@ test-plain: build
 test-sanitize: build-sanitize
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j$(JOBS) -LE no-sanitize
 
-# Bounded fuzzing of the formula evaluator (its own clang build).
+# A minute each of the two libFuzzer targets, the formula evaluator and the script driver, in a
+# clang build of their own (build-fuzz/, see fuzz/run.sh).
 test-fuzz: deps
 	@if [ -x fuzz/run.sh ]; then fuzz/run.sh; fi
 
@@ -46,7 +52,8 @@ windows: deps
 	  -DCMAKE_BUILD_TYPE=Release -DJUV_TESTS=OFF -DJUV_BENCH=OFF
 	cmake --build $(WIN32_BUILD) -j$(JOBS) --target juvcalc juvcalc-script
 
-# The Windows programs under Wine (scenarios, and the window under Xvfb).
+# The Windows programs under Wine: every scenario through juvcalc-script.exe, and juvcalc.exe
+# under Xvfb driven with xdotool (tests/wine/run.sh).
 test-windows: windows
 	tests/wine/run.sh $(WIN32_BUILD)
 
@@ -73,4 +80,4 @@ test-package: package windows-package
 	tests/package/check-zip.sh $(WIN32_BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(PACKAGE_BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz $(PACKAGE_BUILD) $(WIN32_BUILD) $(WIN32_BUILD)-x64
