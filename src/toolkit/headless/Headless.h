@@ -1,18 +1,14 @@
 // The headless backend: the whole platform in memory, deterministic, for tests and the script
 // driver.
 //
-// - Time: a virtual clock in milliseconds that only Advance moves. Advance delivers every timer
-//   tick that falls due, in time order; ticks due at the same instant go in the order their timers
-//   were started. A handler that itself advances the clock (as if it ran long) only moves it:
-//   the ticks that fall due meanwhile arrive once it has returned, one per timer however many
-//   periods passed. The local time (GetLocalTime) follows the virtual clock from a settable
-//   starting point, 2026-12-14 09:05:00.000 (a Monday) unless told otherwise.
+// - Time: a virtual clock in milliseconds that only Advance moves; the timers tick and the local
+//   time (GetLocalTime) moves on with it (VirtualClock.h).
 // - Input: scripted user actions (Click, Type, PressEnter, Hover, Leave, Close, Tab, ...) run the
 //   elements' handlers synchronously and return when they are done.
 // - Read-back: every control's state through its own getters (text, bounds, colours, font,
 //   styles, visibility, enabled, checked, tab order, tooltip, parent), plus, per control, the log
-//   of every setting applied to it in order ("Left 20", "ThinBorder 1", ...), message boxes shown,
-//   icons loaded, and the panel paint plan.
+//   of every setting applied to it in order ("Left 20", "ThinBorder 1", ...; SettingsLog.h),
+//   message boxes shown, icons loaded, and the panel paint plan.
 //
 // Constructing it installs it as the current platform and as the local time source; destroying
 // it undoes both. One at a time.
@@ -20,7 +16,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,6 +23,8 @@
 
 #include "toolkit/LocalTime.h"
 #include "toolkit/Platform.h"
+#include "toolkit/headless/SettingsLog.h"
+#include "toolkit/headless/VirtualClock.h"
 
 namespace juv {
 
@@ -59,13 +56,13 @@ class THeadlessPlatform : public TPlatform {
   const std::string& Clipboard() const { return clipboard_; }
 
   // --- Clock ---
-  std::int64_t Now() const { return now_; }
-  void Advance(std::int64_t milliseconds);
+  std::int64_t Now() const { return clock_.Now(); }
+  void Advance(std::int64_t milliseconds) { clock_.Advance(milliseconds); }
   // The local time now; it moves on with the clock.
-  void SetLocalTime(const TSystemTime& time);
-  TSystemTime LocalTime() const;
+  void SetLocalTime(const TSystemTime& time) { clock_.SetLocalTime(time); }
+  TSystemTime LocalTime() const { return clock_.LocalTime(); }
   // When a running timer ticks next; -1 when it is stopped.
-  std::int64_t DueTime(const TWindowTimer* timer) const;
+  std::int64_t DueTime(const TWindowTimer* timer) const { return clock_.DueTime(timer); }
 
   // --- Finding controls ---
   // A button or radio box whose caption is exactly `name`; else any control whose role name is
@@ -77,14 +74,16 @@ class THeadlessPlatform : public TPlatform {
   // Whether settings are logged (they are unless switched off). The log keeps every value ever
   // set, so a long session that types long texts would grow without bound: a driver that never
   // reads it back switches it off. Repaint counts are kept either way.
-  void SetKeepSettingLog(bool keep) { keepLog_ = keep; }
+  void SetKeepSettingLog(bool keep) { log_.SetKeep(keep); }
   // Every setting applied to the control, in order, as "Name value".
-  const std::vector<std::string>& Log(const TControl* control) const;
+  const std::vector<std::string>& Log(const TControl* control) const { return log_.Log(control); }
   // Only the names of the log's entries.
-  std::vector<std::string> LogNames(const TControl* control) const;
-  void ClearLog(const TControl* control);
+  std::vector<std::string> LogNames(const TControl* control) const {
+    return log_.LogNames(control);
+  }
+  void ClearLog(const TControl* control) { log_.Clear(control); }
   // How often the control was marked for repainting.
-  int InvalidateCount(const TControl* control) const;
+  int InvalidateCount(const TControl* control) const { return log_.InvalidateCount(control); }
 
   // --- Input ---
   // A left click: button down, the focus for controls that take it, button up, then the click
@@ -149,23 +148,19 @@ class THeadlessPlatform : public TPlatform {
 
  public:
   // Called by this backend's own objects.
-  void Record(const TControl* control, TSetting setting);
-  void RecordTooltip(const TControl* control, const SharedString& text);
+  void Record(const TControl* control, TSetting setting) { log_.Record(control, setting); }
+  void RecordTooltip(const TControl* control, const SharedString& text) {
+    log_.RecordTooltip(control, text);
+  }
   TWindowHandle NewHandle() { return 0x10000 + 0x10 * ++handles_; }
-  void TimerStarted(TWindowTimer* timer);
-  void TimerStopped(TWindowTimer* timer);
-  void TimerDestroyed(TWindowTimer* timer);
+  void TimerStarted(TWindowTimer* timer) { clock_.TimerStarted(timer); }
+  void TimerStopped(TWindowTimer* timer) { clock_.TimerStopped(timer); }
+  void TimerDestroyed(TWindowTimer* timer) { clock_.TimerDestroyed(timer); }
 
  private:
-  struct TTimerState {
-    TWindowTimer* Timer;
-    std::int64_t Due;
-    std::uint64_t StartOrder;
-  };
   // Runs one user action as one message: a nested Advance inside only moves the clock.
   template <class F>
   void AsMessage(F&& action);
-  void DeliverDueTicks(std::int64_t until);
   // The form the keys go to: the focused control's, else the main form.
   TFormWindow* KeyForm() const;
 
@@ -177,15 +172,8 @@ class THeadlessPlatform : public TPlatform {
   std::string clipboard_;
   std::uintptr_t handles_ = 0;
 
-  bool keepLog_ = true;
-  std::map<const TControl*, std::vector<std::string>> logs_;
-  std::map<const TControl*, int> invalidates_;
-
-  std::int64_t now_ = 0;
-  std::int64_t localBaseMs_ = 0;  // local time at clock 0, in ms since 1970-01-01 00:00 local
-  std::vector<TTimerState> running_;
-  std::uint64_t startOrder_ = 0;
-  int dispatchDepth_ = 0;
+  TSettingsLog log_;
+  TVirtualClock clock_;
 };
 
 }  // namespace juv
