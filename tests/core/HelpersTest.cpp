@@ -30,10 +30,13 @@ TEST(ReplaceAllTest, Table) {
     const char* replacement;
     const char* result;
   } rows[] = {
-      {"a-b-c", "-", ":", "a:b:c"}, {"aXa", "a", "aa", "aaXaa"},  // the inserted text is not
-                                                                  // searched again
-      {"aabb", "ab", "", "ab"},  // no look-back at what the removal joined
-      {"abc", "", "x", "abc"},      {"hh:mm", "hh", "9", "9:mm"}, {"none", "z", "y", "none"},
+      {"a-b-c", "-", ":", "a:b:c"},
+      {"aXa", "a", "aa", "aaXaa"},  // the inserted text is not
+                                    // searched again
+      {"aabb", "ab", "", "ab"},     // no look-back at what the removal joined
+      {"abc", "", "x", "abc"},
+      {"hh:mm", "hh", "9", "9:mm"},
+      {"none", "z", "y", "none"},
   };
   for (const auto& row : rows) {
     std::string text = row.text;
@@ -42,7 +45,8 @@ TEST(ReplaceAllTest, Table) {
   }
 }
 
-struct Recorder {
+// A list entry that writes its number into the log when it runs.
+struct Entry {
   std::vector<int>* log;
   int id;
   void Run() { log->push_back(id); }
@@ -50,12 +54,12 @@ struct Recorder {
 
 TEST(InitManTest, RunsInOrderOfAdditionAndKeepsTheList) {
   std::vector<int> log;
-  Recorder a{&log, 1}, b{&log, 2};
+  Entry a{&log, 1}, b{&log, 2};
   TInitMan list;
   list.Run();
   EXPECT_TRUE(log.empty());
-  list.Add(MakeMethod<&Recorder::Run>(&b));
-  list.Add(MakeMethod<&Recorder::Run>(&a));
+  list.Add(MakeMethod<&Entry::Run>(&b));
+  list.Add(MakeMethod<&Entry::Run>(&a));
   EXPECT_EQ(list.Count(), 2);
   list.Run();
   list.Run();

@@ -6,38 +6,12 @@
 #include <vector>
 
 #include "core/Share.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {
 
-// A receiver that records what it was handed and can consume or fill the record.
-struct Probe {
-  std::vector<std::uint16_t> indexes;
-  TData seen;
-  TData fill;  // what a data output leaves in the caller's record
-  bool consume = false;
-
-  void In(TData& d, std::uint16_t i) {
-    indexes.push_back(i);
-    seen = d;
-    if (consume) d.Kind = KindNull;
-  }
-  void Val(TData& d, std::uint16_t i) {
-    indexes.push_back(i);
-    seen = d;  // the record as pre-filled by the caller
-    d = fill;
-  }
-};
-
-TData Int(std::int32_t n) {
-  return IntegerValue(n);
-}
-TData Real(double x) {
-  return RealValue(x);
-}
-TData Str(const char* s) {
-  return StringValue(s);
-}
+using namespace juv::testing;
 
 TEST(Value, FreshRecordIsAllZeroAndMakingKeepsOtherFields) {
   TData d;
@@ -122,30 +96,34 @@ TEST(Link, EmptyLinkFiresNothing) {
 }
 
 TEST(Link, FireHandsTheIndexAndTheCallersOwnRecord) {
-  Probe p;
+  Receiver p;
   p.consume = true;
-  const TPointLink link = MakeLink<&Probe::In>(7, &p);
+  const TPointLink link = MakeLink<&Receiver::In>(7, &p);
   TData d = Int(42);
   FireValue(link, d);
   EXPECT_EQ(p.indexes, std::vector<std::uint16_t>{7});
-  EXPECT_EQ(p.seen.IntValue, 42);
+  EXPECT_EQ(p.got.back().IntValue, 42);
   EXPECT_EQ(d.Kind, KindNull);  // the receiver's consumption is visible to the caller
 
   FireString(link, "s");
-  EXPECT_EQ(p.seen.Kind, KindString);
-  EXPECT_EQ(p.seen.StrValue, "s");
+  EXPECT_EQ(p.got.back().Kind, KindString);
+  EXPECT_EQ(p.got.back().StrValue, "s");
   FireReal(link, 2.5);
-  EXPECT_EQ(p.seen.Kind, KindReal);
+  EXPECT_EQ(p.got.back().Kind, KindReal);
   FireNull(link);
-  EXPECT_EQ(p.seen.Kind, KindNull);
+  EXPECT_EQ(p.got.back().Kind, KindNull);
 }
 
 TEST(Link, LinksCompareAsObjectThunkAndIndex) {
-  Probe a, b;
-  EXPECT_EQ(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::In>(1, &a));
-  EXPECT_NE(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::In>(1, &b));
-  EXPECT_NE(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::Val>(1, &a));
-  EXPECT_NE(MakeLink<&Probe::In>(1, &a), MakeLink<&Probe::In>(2, &a));
+  Receiver a, b;
+  EXPECT_EQ(MakeLink<&Receiver::In>(1, &a), MakeLink<&Receiver::In>(1, &a));
+  EXPECT_NE(MakeLink<&Receiver::In>(1, &a), MakeLink<&Receiver::In>(1, &b));
+  EXPECT_NE(MakeLink<&Receiver::In>(1, &a), MakeLink<&Receiver::In>(2, &a));
+  // Another point method on the same object and index: only the thunk differs.
+  Source other;
+  TPointLink toOther = MakeLink<&Source::Val>(1, &other);
+  toOther.Object = &a;
+  EXPECT_NE(MakeLink<&Receiver::In>(1, &a), toOther);
 }
 
 TEST(Pull, RawOnEmptyLinkMarksNull) {
@@ -169,8 +147,8 @@ TEST(Pull, TextWithDefaultLeavesIncomingUntouched) {
 }
 
 TEST(Pull, LinkedSourceLeavingNullGivesTextDefaultButIntegerZero) {
-  Probe source;  // fill is null
-  const TPointLink link = MakeLink<&Probe::Val>(0, &source);
+  Source source;  // gives null
+  const TPointLink link = MakeLink<&Source::Val>(0, &source);
   TData incoming = Int(9);
   EXPECT_EQ(PullText(incoming, link, "d"), "d");
   EXPECT_EQ(PullInteger(incoming, link, 77), 0);
@@ -179,9 +157,8 @@ TEST(Pull, LinkedSourceLeavingNullGivesTextDefaultButIntegerZero) {
 }
 
 TEST(Pull, LinkedSourceIsConverted) {
-  Probe source;
-  source.fill = Str("12.5");
-  const TPointLink link = MakeLink<&Probe::Val>(3, &source);
+  Source source(Str("12.5"));
+  const TPointLink link = MakeLink<&Source::Val>(3, &source);
   TData incoming;
   EXPECT_EQ(PullText(incoming, link), "12.5");
   EXPECT_EQ(PullInteger(incoming, link), 12);
@@ -206,11 +183,10 @@ TEST(Pull, ValueRules) {
   EXPECT_EQ(incoming.Kind, KindNull);
 
   // A linked source sees the default as the pre-filled record.
-  Probe source;
-  source.fill = Int(8);
+  Source source(Int(8));
   incoming = Int(4);
-  got = PullValue(incoming, MakeLink<&Probe::Val>(0, &source), Str("pre"));
-  EXPECT_EQ(source.seen.StrValue, "pre");
+  got = PullValue(incoming, MakeLink<&Source::Val>(0, &source), Str("pre"));
+  EXPECT_EQ(source.handed.back().StrValue, "pre");
   EXPECT_EQ(got.IntValue, 8);
   EXPECT_EQ(incoming.Kind, KindInteger);
 }
@@ -239,11 +215,11 @@ struct FakeArray final : TArrayRef {
 
 TEST(Pull, ArrayOnlyFromAnArrayValue) {
   FakeArray array;
-  Probe source;
-  MakeArray(source.fill, &array);
-  EXPECT_EQ(PullArray(MakeLink<&Probe::Val>(0, &source)), &array);
-  source.fill = Int(1);
-  EXPECT_EQ(PullArray(MakeLink<&Probe::Val>(0, &source)), nullptr);
+  Source source;
+  MakeArray(source.value, &array);
+  EXPECT_EQ(PullArray(MakeLink<&Source::Val>(0, &source)), &array);
+  source.value = Int(1);
+  EXPECT_EQ(PullArray(MakeLink<&Source::Val>(0, &source)), nullptr);
   EXPECT_EQ(PullArray(TPointLink{}), nullptr);
 }
 

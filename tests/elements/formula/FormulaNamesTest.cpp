@@ -11,9 +11,7 @@
 #include "elements/formula/FormulaNames.h"
 
 namespace juv {
-// Named, not anonymous: GCC gives point thunks of anonymous-namespace classes weak linkage, so
-// two test files with a `Source` of their own would share one thunk.
-namespace formula_names_test {
+namespace {
 
 using namespace juv::testing;
 
@@ -217,5 +215,5 @@ TEST(FormulaFunctions, PowerRules) {
   }
 }
 
-}  // namespace formula_names_test
+}  // namespace
 }  // namespace juv

@@ -8,9 +8,10 @@
 #include "core/Share.h"
 #include "elements/formula/Formula.h"
 #include "elements/formula/ozMathParse.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
-namespace rows {
+namespace {
 
 struct TOutcome {
   bool ok = false;
@@ -48,7 +49,7 @@ TOutcome EvaluateDirect(const std::string& formula, bool degrees) {
 }
 
 // A data output: its fixed value for a plain read, 10 times the index for an indexed one.
-struct Source {
+struct RowSource {
   double value = 0.0;
   void Val(TData& data, std::uint16_t) {
     if (data.Kind == KindReal)
@@ -58,38 +59,31 @@ struct Source {
   }
 };
 
-struct Outputs {
-  std::vector<TData> results;
-  std::vector<TData> errors;
-  void Result(TData& data, std::uint16_t) { results.push_back(data); }
-  void Error(TData& data, std::uint16_t) { errors.push_back(data); }
-};
-
 TOutcome EvaluateElement(const std::string& formula, bool degrees) {
-  Source sources[2] = {{kArguments[0]}, {kArguments[1]}};
-  Outputs out;
+  RowSource sources[2] = {{kArguments[0]}, {kArguments[1]}};
+  Receiver results, errors;
   TOZMathParse element;
   element.SetArgCount(2);
   element.SetMathStr(formula);
   element.ResultType = 1;
   element.SetDefault(kPrevious);
   element.SetAngleMode(degrees ? 1 : 0);
-  Link<&Source::Val>(element.ArgX(1), &sources[0]);
-  Link<&Source::Val>(element.ArgX(2), &sources[1]);
-  Link<&Outputs::Result>(element.OutResult, &out);
-  Link<&Outputs::Error>(element.OutError, &out);
+  Link<&RowSource::Val>(element.ArgX(1), &sources[0]);
+  Link<&RowSource::Val>(element.ArgX(2), &sources[1]);
+  Link<&Receiver::In>(element.OutResult, &results);
+  Link<&Receiver::In>(element.OutError, &errors);
   TData event;
   element.InCalc(event, 0);
 
   TOutcome outcome;
-  EXPECT_EQ(out.results.size() + out.errors.size(), 1u);
-  if (out.results.size() == 1) {
-    EXPECT_EQ(out.results[0].Kind, KindReal);
+  EXPECT_EQ(results.got.size() + errors.got.size(), 1u);
+  if (results.got.size() == 1) {
+    EXPECT_EQ(results.got[0].Kind, KindReal);
     outcome.ok = true;
-    outcome.value = out.results[0].RealValue;
-  } else if (out.errors.size() == 1) {
-    EXPECT_EQ(out.errors[0].Kind, KindInteger);
-    outcome.error = out.errors[0].IntValue;
+    outcome.value = results.got[0].RealValue;
+  } else if (errors.got.size() == 1) {
+    EXPECT_EQ(errors.got[0].Kind, KindInteger);
+    outcome.error = errors.got[0].IntValue;
   }
   return outcome;
 }
@@ -102,9 +96,7 @@ std::string Trace(const char* path, bool degrees, const std::string& formula) {
   return std::string(path) + (degrees ? ", degrees: " : ", radians: ") + formula;
 }
 
-}  // namespace rows
-
-using namespace rows;
+}  // namespace
 
 void RunValues(const std::vector<ValueRow>& rows) {
   for (const auto& [path, evaluate] : kPaths) {

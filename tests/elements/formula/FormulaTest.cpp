@@ -10,9 +10,7 @@
 #include "elements/formula/Formula.h"
 
 namespace juv {
-// Named, not anonymous: GCC gives point thunks of anonymous-namespace classes weak linkage, so
-// two test files with a `Source` of their own would share one thunk.
-namespace formula_test {
+namespace {
 
 using namespace juv::testing;
 
@@ -241,5 +239,5 @@ TEST(FormulaLanguage, TextCanChangeBetweenEvaluations) {
   EXPECT_EQ(value, 8);
 }
 
-}  // namespace formula_test
+}  // namespace
 }  // namespace juv

@@ -7,30 +7,12 @@
 #include <vector>
 
 #include "elements/formula/ozMathParse.h"
+#include "support/Recorder.h"
 
 namespace juv {
-// Named, not anonymous: GCC gives point thunks of anonymous-namespace classes weak linkage, so
-// two test files with a `Source` of their own would share one thunk.
-namespace math_parse_test {
+namespace {
 
-// A data output that counts its reads, remembers what it was handed and gives `value`.
-struct Source {
-  TData value;
-  int reads = 0;
-  std::vector<TData> handed;
-  void Val(TData& data, std::uint16_t) {
-    ++reads;
-    handed.push_back(data);
-    data = value;
-  }
-};
-
-struct Outputs {
-  std::vector<TData> results;
-  std::vector<TData> errors;
-  void Result(TData& data, std::uint16_t) { results.push_back(data); }
-  void Error(TData& data, std::uint16_t) { errors.push_back(data); }
-};
+using namespace juv::testing;
 
 class MathParseTest : public ::testing::Test {
  protected:
@@ -38,43 +20,43 @@ class MathParseTest : public ::testing::Test {
     element.SetArgCount(argCount);
     element.SetMathStr(formula);
     element.ResultType = resultType;
-    Link<&Outputs::Result>(element.OutResult, &out);
-    Link<&Outputs::Error>(element.OutError, &out);
+    Link<&Receiver::In>(element.OutResult, &results);
+    Link<&Receiver::In>(element.OutError, &errors);
   }
   void Calc(TData event = TData()) { element.InCalc(event, 0); }
   double LastReal() {
-    EXPECT_FALSE(out.results.empty());
-    return out.results.empty() ? 0.0 : out.results.back().RealValue;
+    EXPECT_FALSE(results.got.empty());
+    return results.got.empty() ? 0.0 : results.got.back().RealValue;
   }
   int LastError() {
-    EXPECT_FALSE(out.errors.empty());
-    return out.errors.empty() ? -1 : out.errors.back().IntValue;
+    EXPECT_FALSE(errors.got.empty());
+    return errors.got.empty() ? -1 : errors.got.back().IntValue;
   }
 
   TOZMathParse element;
-  Outputs out;
+  Receiver results, errors;
 };
 
 TEST_F(MathParseTest, UnlinkedArgumentTakesTheEventValue) {
   Build("%1", 1, 0);
   Calc(IntegerValue(5));
-  ASSERT_EQ(out.results.size(), 1u);
-  EXPECT_EQ(out.results[0].Kind, KindInteger);
-  EXPECT_EQ(out.results[0].IntValue, 5);
+  ASSERT_EQ(results.got.size(), 1u);
+  EXPECT_EQ(results.got[0].Kind, KindInteger);
+  EXPECT_EQ(results.got[0].IntValue, 5);
 
   element.ResultType = 1;
   Calc(IntegerValue(5));
-  ASSERT_EQ(out.results.size(), 2u);
-  EXPECT_EQ(out.results[1].Kind, KindReal);
-  EXPECT_EQ(out.results[1].RealValue, 5.0);
-  EXPECT_TRUE(out.errors.empty());
+  ASSERT_EQ(results.got.size(), 2u);
+  EXPECT_EQ(results.got[1].Kind, KindReal);
+  EXPECT_EQ(results.got[1].RealValue, 5.0);
+  EXPECT_TRUE(errors.got.empty());
 }
 
 TEST_F(MathParseTest, OnlyTheFirstUnlinkedArgumentGetsTheEventValue) {
   Build("%1+%2", 2);
   TData event = IntegerValue(5);
   element.InCalc(event, 0);
-  EXPECT_TRUE(out.results.empty());
+  EXPECT_TRUE(results.got.empty());
   EXPECT_EQ(LastError(), 1);
   // The element consumes its own copy, not the sender's record.
   EXPECT_EQ(event.Kind, KindInteger);
@@ -93,12 +75,12 @@ TEST_F(MathParseTest, LinkedArgumentIsReadOncePerEvaluation) {
   Link<&Source::Val>(element.ArgX(1), &source);
   Calc(IntegerValue(100));  // a linked argument ignores the event value
   EXPECT_EQ(LastReal(), 6);
-  EXPECT_EQ(source.reads, 1);
+  EXPECT_EQ(source.handed.size(), 1u);
   EXPECT_EQ(source.handed[0].Kind, KindNull);
   source.value = RealValue(3);
   Calc();
   EXPECT_EQ(LastReal(), 12);
-  EXPECT_EQ(source.reads, 2);
+  EXPECT_EQ(source.handed.size(), 2u);
 }
 
 TEST_F(MathParseTest, ArgumentsAreReadLeftToRightAsTheScanReachesThem) {
@@ -142,14 +124,14 @@ TEST_F(MathParseTest, ArgumentValuesAreConverted) {
     Calc();
     EXPECT_EQ(LastReal(), row.expected);
   }
-  EXPECT_TRUE(out.errors.empty());
+  EXPECT_TRUE(errors.got.empty());
 
   source.value = TData();
   Calc();
   EXPECT_EQ(LastError(), 1);
   source.value = StringValue("INF");  // reads back as infinity, which no formula value may be
   Calc();
-  EXPECT_EQ(out.errors.size(), 2u);
+  EXPECT_EQ(errors.got.size(), 2u);
   EXPECT_EQ(LastError(), 1);
 }
 
@@ -179,15 +161,15 @@ TEST_F(MathParseTest, UnlinkedIndexedArgumentFailsAndLeavesTheEventValue) {
 
   element.SetMathStr("%1+%1(0)*0");  // %1 takes the event value; the indexed read still fails
   Calc(IntegerValue(4));
-  EXPECT_EQ(out.errors.size(), 2u);
+  EXPECT_EQ(errors.got.size(), 2u);
 
   // A source that leaves the record null fails too.
   Source nulling;
   element.SetMathStr("%1(1)");
   Link<&Source::Val>(element.ArgX(1), &nulling);
   Calc();
-  EXPECT_EQ(out.errors.size(), 3u);
-  EXPECT_TRUE(out.results.empty());
+  EXPECT_EQ(errors.got.size(), 3u);
+  EXPECT_TRUE(results.got.empty());
 }
 
 TEST_F(MathParseTest, PreviousResultAndDefault) {
@@ -227,9 +209,9 @@ TEST_F(MathParseTest, IntegerResultsRoundHalfToEven) {
               {2147483648.0, std::numeric_limits<std::int32_t>::min()}};
   for (const auto& row : rows) {
     Calc(RealValue(row.value));
-    ASSERT_FALSE(out.results.empty());
-    EXPECT_EQ(out.results.back().Kind, KindInteger);
-    EXPECT_EQ(out.results.back().IntValue, row.expected) << row.value;
+    ASSERT_FALSE(results.got.empty());
+    EXPECT_EQ(results.got.back().Kind, KindInteger);
+    EXPECT_EQ(results.got.back().IntValue, row.expected) << row.value;
     // The result itself keeps every digit.
     EXPECT_EQ(element.Result(), row.value);
   }
@@ -301,5 +283,5 @@ TEST_F(MathParseTest, WiringOutsideTheArgumentCountThrows) {
   EXPECT_EQ(element.ArgCount(), 0);
 }
 
-}  // namespace math_parse_test
+}  // namespace
 }  // namespace juv

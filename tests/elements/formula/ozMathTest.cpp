@@ -7,21 +7,12 @@
 #include <vector>
 
 #include "elements/formula/ozMath.h"
+#include "support/Recorder.h"
 
 namespace juv {
-// Named, not anonymous: GCC gives point thunks of anonymous-namespace classes weak linkage, so
-// two test files with a `Source` of their own would share one thunk.
-namespace math_test {
+namespace {
 
-struct Source {
-  TData value;
-  void Val(TData& data, std::uint16_t) { data = value; }
-};
-
-struct Sink {
-  std::vector<TData> seen;
-  void In(TData& data, std::uint16_t) { seen.push_back(data); }
-};
+using namespace juv::testing;
 
 TEST(OZMath, Operations) {
   const struct {
@@ -49,37 +40,37 @@ TEST(OZMath, Operations) {
   };
   for (const auto& row : rows) {
     TOZMath math;
-    Sink sink;
+    Receiver sink;
     math.OpType = row.op;
     math.Op1 = row.op1;
     math.Op2 = row.op2;
     math.ResultType = row.resultType;
-    Link<&Sink::In>(math.OutResult, &sink);
+    Link<&Receiver::In>(math.OutResult, &sink);
     TData event = row.event;
     math.InDoOperation(event, 0);
-    ASSERT_EQ(sink.seen.size(), 1u);
-    EXPECT_EQ(sink.seen[0].Kind, row.expected.Kind);
+    ASSERT_EQ(sink.got.size(), 1u);
+    EXPECT_EQ(sink.got[0].Kind, row.expected.Kind);
     if (row.expected.Kind == KindReal)
-      EXPECT_EQ(sink.seen[0].RealValue, row.expected.RealValue);
+      EXPECT_EQ(sink.got[0].RealValue, row.expected.RealValue);
     else
-      EXPECT_EQ(sink.seen[0].IntValue, row.expected.IntValue);
+      EXPECT_EQ(sink.got[0].IntValue, row.expected.IntValue);
   }
 }
 
 TEST(OZMath, LinkedOperandsWin) {
   TOZMath math;
-  Sink sink;
+  Receiver sink;
   Source seven{IntegerValue(7)};
   math.OpType = TOZMath::OpMultiply;
   math.Op1 = -1;
   math.ResultType = 1;
   Link<&Source::Val>(math.ArgOp2, &seven);
-  Link<&Sink::In>(math.OutResult, &sink);
+  Link<&Receiver::In>(math.OutResult, &sink);
   TData event = IntegerValue(100);
   math.InDoOperation(event, 0);
-  ASSERT_EQ(sink.seen.size(), 1u);
-  EXPECT_EQ(sink.seen[0].Kind, KindReal);
-  EXPECT_EQ(sink.seen[0].RealValue, -7);
+  ASSERT_EQ(sink.got.size(), 1u);
+  EXPECT_EQ(sink.got[0].Kind, KindReal);
+  EXPECT_EQ(sink.got[0].RealValue, -7);
   EXPECT_EQ(event.Kind, KindInteger);  // nothing took the event value
 
   // A linked first operand leaves the event value to the second one.
@@ -87,10 +78,10 @@ TEST(OZMath, LinkedOperandsWin) {
   Source ten{IntegerValue(10)};
   sub.OpType = TOZMath::OpSubtract;
   Link<&Source::Val>(sub.ArgOp1, &ten);
-  Link<&Sink::In>(sub.OutResult, &sink);
+  Link<&Receiver::In>(sub.OutResult, &sink);
   event = IntegerValue(4);
   sub.InDoOperation(event, 0);
-  EXPECT_EQ(sink.seen.back().IntValue, 6);
+  EXPECT_EQ(sink.got.back().IntValue, 6);
   EXPECT_EQ(event.Kind, KindNull);
 }
 
@@ -124,22 +115,22 @@ TEST(OZMath, NonFiniteResultsAreFiredAsTheyAre) {
   };
   for (const auto& row : rows) {
     TOZMath math;
-    Sink sink;
+    Receiver sink;
     Source a{RealValue(row.op1)}, b{RealValue(row.op2)};
     math.OpType = row.op;
     Link<&Source::Val>(math.ArgOp1, &a);
     Link<&Source::Val>(math.ArgOp2, &b);
-    Link<&Sink::In>(math.OutResult, &sink);
+    Link<&Receiver::In>(math.OutResult, &sink);
     TData event;
     math.ResultType = 1;
     math.InDoOperation(event, 0);
-    ASSERT_EQ(sink.seen.size(), 1u);
-    EXPECT_FALSE(std::isfinite(sink.seen[0].RealValue));
+    ASSERT_EQ(sink.got.size(), 1u);
+    EXPECT_FALSE(std::isfinite(sink.got[0].RealValue));
     math.ResultType = 0;
     math.InDoOperation(event, 0);
-    ASSERT_EQ(sink.seen.size(), 2u);
-    EXPECT_EQ(sink.seen[1].Kind, KindInteger);
-    EXPECT_EQ(sink.seen[1].IntValue, row.asInteger);
+    ASSERT_EQ(sink.got.size(), 2u);
+    EXPECT_EQ(sink.got[1].Kind, KindInteger);
+    EXPECT_EQ(sink.got[1].IntValue, row.asInteger);
     TData out;
     math.ValResult(out, 0);
     EXPECT_EQ(out.IntValue, row.asInteger);
@@ -148,15 +139,15 @@ TEST(OZMath, NonFiniteResultsAreFiredAsTheyAre) {
 
 TEST(OZMath, UnknownOperationKeepsTheResult) {
   TOZMath math;
-  Sink sink;
+  Receiver sink;
   math.SetDefault(4);
   math.OpType = 9;
-  Link<&Sink::In>(math.OutResult, &sink);
+  Link<&Receiver::In>(math.OutResult, &sink);
   TData event = IntegerValue(1);
   math.InDoOperation(event, 0);
-  ASSERT_EQ(sink.seen.size(), 1u);
-  EXPECT_EQ(sink.seen[0].IntValue, 4);
+  ASSERT_EQ(sink.got.size(), 1u);
+  EXPECT_EQ(sink.got[0].IntValue, 4);
 }
 
-}  // namespace math_test
+}  // namespace
 }  // namespace juv

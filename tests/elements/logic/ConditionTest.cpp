@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "Probes.h"
 #include "elements/logic/If_arg.h"
 #include "elements/logic/ozIf_else.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "Probes.h"
 #include "elements/logic/ozConvertor.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Probes.h"
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozGetData.h"
 #include "elements/logic/ozMemory.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {

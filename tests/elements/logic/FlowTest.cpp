@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "Probes.h"
 #include "elements/logic/ozChanelToIndex.h"
 #include "elements/logic/ozFor.h"
 #include "elements/logic/ozSwitch.h"
 #include "elements/logic/ozTime.h"
+#include "support/Recorder.h"
 #include "toolkit/LocalTime.h"
 
 namespace juv {

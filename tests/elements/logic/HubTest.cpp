@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "Probes.h"
 #include "elements/logic/ozHub.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Probes.h"
 #include "elements/strings/ozJUVkordisp.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {
@@ -12,7 +12,7 @@ using namespace juv::testing;
 
 std::string Format(const TData& in) {
   TOZJUVkordisp format;
-  Sink sink;
+  Receiver sink;
   format.OutText = sink.Link();
   TData v = in;
   format.InFormat(v, 0);
@@ -54,8 +54,8 @@ TEST(JUVkordisp, TakesNumbersAsText) {
 
 TEST(JUVkordisp, LinkedTextWinsAndLeavesTheEventValue) {
   TOZJUVkordisp format;
-  Sink sink;
-  FixedSource text;
+  Receiver sink;
+  Source text;
   text.value = Str("98765");
   format.OutText = sink.Link();
   format.ArgText = text.Link();

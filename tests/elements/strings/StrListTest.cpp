@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Probes.h"
 #include "core/Helpers.h"
 #include "elements/strings/ozArrayRW.h"
 #include "elements/strings/ozStrList.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {
@@ -103,8 +103,8 @@ TEST(StrList, SetItemAndAddItemStoreText) {
 struct ArrayRWFixture : ::testing::Test {
   TOZStrList list;
   TOZArrayRW reader;
-  Sink sink;
-  FixedSource index;
+  Receiver sink;
+  Source index;
   void SetUp() override {
     list.SetStrings("Su.\r\nMo.\r\nTu.");
     Link<&TOZStrList::ValArray>(reader.ArgArray, &list);
@@ -158,7 +158,7 @@ TEST_F(ArrayRWFixture, WithoutAnArrayNothingFiresButTheIndexIsStillRead) {
   EXPECT_TRUE(sink.got.empty());
   EXPECT_EQ(v.Kind, KindNull);
 
-  FixedSource notArray;  // a linked source giving something other than an array
+  Source notArray;  // a linked source giving something other than an array
   notArray.value = Int(0);
   reader.ArgArray = notArray.Link();
   v = Int(0);

@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
-#include "Probes.h"
 #include "elements/strings/ozDelete.h"
 #include "elements/strings/ozLength.h"
 #include "elements/strings/ozPosition.h"
 #include "elements/strings/ozStrCat.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {
@@ -35,8 +35,8 @@ TEST(StrCat, OperandRules) {
   };
   for (const Case& c : cases) {
     TOZStrCat cat;
-    Sink sink;
-    FixedSource a, b;
+    Receiver sink;
+    Source a, b;
     cat.Str1 = c.str1;
     cat.Str2 = c.str2;
     if (c.arg1) {
@@ -60,8 +60,8 @@ TEST(StrCat, OperandRules) {
 
 TEST(StrCat, LinkedNullGivesTheProperty) {
   TOZStrCat cat;
-  Sink sink;
-  FixedSource nothing;  // gives null
+  Receiver sink;
+  Source nothing;  // gives null
   cat.Str1 = "s";
   cat.ArgStr1 = nothing.Link();
   cat.OutStrCat = sink.Link();
@@ -77,7 +77,7 @@ TEST(Length, CountsCharacters) {
   } cases[] = {{TData(), 0}, {Str(""), 0}, {Str("12345"), 5}, {Int(-100), 4}, {Real(0.25), 4}};
   for (const auto& c : cases) {
     TOZLength length;
-    Sink sink;
+    Receiver sink;
     length.OutLength = sink.Link();
     TData v = c.in;
     length.InLength(v, 0);
@@ -100,7 +100,7 @@ TEST(Delete, CutsCharacters) {
   };
   for (const auto& c : cases) {
     TOZDelete del;
-    Sink sink;
+    Receiver sink;
     del.Position = c.position;
     del.Count = c.count;
     del.OutResult = sink.Link();
@@ -120,8 +120,8 @@ TEST(Delete, CutsCharacters) {
 
 TEST(Delete, PositionAndCountNeverTakeTheEventValue) {
   TOZDelete del;
-  Sink sink;
-  FixedSource text, position;
+  Receiver sink;
+  Source text, position;
   text.value = Str("abcdef");
   position.value = Str("2");
   del.ArgStr = text.Link();
@@ -140,7 +140,7 @@ TEST(Delete, PositionAndCountNeverTakeTheEventValue) {
 
 struct PositionFixture : ::testing::Test {
   TOZPosition pos;
-  Sink sink;
+  Receiver sink;
   void SetUp() override { pos.OutSearch = sink.Link(); }
   // Fires one search on `text` and returns what it fired (-1: nothing).
   std::int32_t Search(const char* text) {
@@ -190,7 +190,7 @@ TEST_F(PositionFixture, OperandOrderAndEmptyPattern) {
   EXPECT_EQ(Search("abc"), -1);
 
   // With the text linked, the event value becomes the pattern.
-  FixedSource text;
+  Source text;
   text.value = Str("a.b.c");
   pos.ArgStr = text.Link();
   pos.ResetPos = 1;
@@ -206,7 +206,7 @@ TEST_F(PositionFixture, OperandOrderAndEmptyPattern) {
 TEST_F(PositionFixture, StartBelowOneCountsAsOne) {
   pos.SubStr = "a";
   pos.ResetPos = 1;
-  FixedSource start;
+  Source start;
   start.value = Int(-5);
   pos.ArgStartPos = start.Link();
   EXPECT_EQ(Search("abc"), 1);
