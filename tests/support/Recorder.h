@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -100,6 +101,22 @@ struct Source {
     d = value;
   }
   TPointLink Link(std::uint16_t index = 0) { return MakeLink<&Source::Val>(index, this); }
+};
+
+// A journal and named receivers writing into it, made as a test needs them.
+struct Recorder {
+  Journal entries;
+
+  Recorder() = default;
+  Recorder(const Recorder&) = delete;  // the receivers write into this one's entries
+  Recorder& operator=(const Recorder&) = delete;
+
+  Receiver& Receive(std::string name) { return receivers_.emplace_back(entries, std::move(name)); }
+  TPointLink Link(std::string name) { return Receive(std::move(name)).Link(); }
+
+ private:
+  // Growing a deque at its end leaves its elements where they are: the links to them stay valid.
+  std::deque<Receiver> receivers_;
 };
 
 }  // namespace juv::testing
