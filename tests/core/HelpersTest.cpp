@@ -30,13 +30,10 @@ TEST(ReplaceAllTest, Table) {
     const char* replacement;
     const char* result;
   } rows[] = {
-      {"a-b-c", "-", ":", "a:b:c"},
-      {"aXa", "a", "aa", "aaXaa"},  // the inserted text is not
-                                    // searched again
-      {"aabb", "ab", "", "ab"},     // no look-back at what the removal joined
-      {"abc", "", "x", "abc"},
-      {"hh:mm", "hh", "9", "9:mm"},
-      {"none", "z", "y", "none"},
+      {"a-b-c", "-", ":", "a:b:c"}, {"aXa", "a", "aa", "aaXaa"},  // the inserted text is not
+                                                                  // searched again
+      {"aabb", "ab", "", "ab"},  // no look-back at what the removal joined
+      {"abc", "", "x", "abc"},      {"hh:mm", "hh", "9", "9:mm"}, {"none", "z", "y", "none"},
   };
   for (const auto& row : rows) {
     std::string text = row.text;
