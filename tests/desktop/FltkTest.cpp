@@ -9,6 +9,7 @@
 #include "toolkit/PanelPaint.h"
 #include "toolkit/fltk/Fltk.h"
 #include "toolkit/fltk/FltkLook.h"
+#include "toolkit/fltk/Fonts.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {

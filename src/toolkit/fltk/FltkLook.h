@@ -1,17 +1,17 @@
-// How the desktop backend looks: the classic Windows system colours, control fonts through
-// fontconfig, window frames, text placement and the faces of push buttons and radio boxes.
-// Everything draws with FLTK into the current window. Rectangles are in the window's coordinates
-// of the model; the helpers scale them by the backend's one scale (Scale.h) as they draw, and
-// open fonts at the scaled size, so that text is drawn at its size rather than enlarged.
+// How the desktop backend looks: the classic Windows system colours, window frames and the faces
+// of push buttons and radio boxes; the control fonts are in Fonts.h, the placement of text in
+// TextLayout.h. Everything draws with FLTK into the current window. Rectangles are in the
+// window's coordinates of the model; the helpers scale them by the backend's one scale (Scale.h)
+// as they draw, and open fonts at the scaled size, so that text is drawn at its size rather than
+// enlarged.
 //
 // Deliberately not here: which control draws what and when (Paint.cpp decides that), and any
-// state. The font cache and the scale, set once at start-up, are the exceptions.
+// state. The scale, set once at start-up, is the exception.
 #pragma once
 
 #include <FL/Enumerations.H>
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 #include "toolkit/Control.h"
@@ -24,46 +24,11 @@ namespace juv::fltk {
 void SetScale(TScale scale);
 const TScale& Scale();
 
-// Text placement flags beyond the ones a panel paint step uses.
-inline constexpr std::uint32_t DrawWordBreak = 0x10;
-inline constexpr std::uint32_t DrawNoPrefix = 0x800;
-
 // A toolkit colour as FLTK draws it: 0x00BBGGRR, or a system colour from the classic Windows
 // defaults when the top bit is set (an unknown number is black, as GetSysColor gives).
 Fl_Color ResolveColor(TColor color);
 // The classic default of one system colour, as 0x00BBGGRR.
 TColor SystemColorValue(std::uint8_t number);
-
-// A control font made concrete: the FLTK face registered for the face name and style, and the
-// em size in screen pixels at the scale. A positive height is the cell height (ascent plus
-// descent) as Windows reads it, a negative one the em height, 0 the default of 13 pixels cell
-// height.
-struct TFace {
-  Fl_Font Face = 0;
-  Fl_Fontsize Size = 0;
-  bool Underline = false;
-  bool StrikeOut = false;
-  bool Symbol = false;  // the text is to be drawn as the Symbol face's glyphs, in Unicode
-};
-TFace ResolveFont(const TControlFont& font, const TScale& scale = Scale());
-// Makes `face` FLTK's current font.
-void UseFace(const TFace& face);
-
-// The text as the face shows it. The "Symbol" face draws the ASCII range with its own glyphs
-// (letters as Greek): a font in the Symbol encoding does that itself, a Unicode font that
-// fontconfig picks in its place gets those glyphs as UTF-8. Any other face shows the text
-// unchanged.
-std::string FaceText(const TFace& face, std::string_view text);
-std::string SymbolText(std::string_view text);
-
-// What `text` measures in `font` in the model's pixels (at scale 1, whatever the backend's scale,
-// so that the network sees the same sizes at every scale): the widest line and the cell height.
-TSize MeasureText(const TControlFont& font, std::string_view text);
-
-// Draws text inside `rect` with the Draw... flags, clipped to the rectangle. Without
-// DrawNoPrefix an ampersand marks the next character (drawn plainly) and "&&" shows one "&".
-void DrawText(std::string_view text, const TPaintRect& rect, std::uint32_t format,
-              const TControlFont& font, Fl_Color color);
 
 // The frame a window's styles give it, drawn from `outer` inwards (a one-pixel border, then a
 // sunken two-pixel client edge); returns the client rectangle. Agrees with ClientRect.

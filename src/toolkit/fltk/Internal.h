@@ -24,6 +24,8 @@
 
 #include "toolkit/fltk/Fltk.h"
 #include "toolkit/fltk/FltkLook.h"
+#include "toolkit/fltk/Fonts.h"
+#include "toolkit/fltk/TextLayout.h"
 
 namespace juv::fltk {
 
