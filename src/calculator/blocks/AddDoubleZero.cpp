@@ -14,12 +14,12 @@ TAddDoubleZero::TAddDoubleZero() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), DoubleZeroTest);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryKey), DoubleZeroTest);
 
   DoubleZeroHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(DoubleZeroHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewX>(DoubleZeroHub->OutEvent(1), Boundary);
 
-  Link<&TOZEditMulti::ValImport, 1>(DoubleZeroX->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(DoubleZeroX->ArgData, Boundary);
 
   MakeInteger(DoubleZeroNil->Data, 0);
   Link<&TOZHub::InEvent>(DoubleZeroNil->OutData, DoubleZeroHub);

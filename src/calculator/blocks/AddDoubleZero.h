@@ -2,6 +2,8 @@
 // text followed by "00".
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozGetData.h"
@@ -13,6 +15,10 @@ namespace juv {
 
 class TAddDoubleZero : public TContainer {
  public:
+  static constexpr std::uint16_t EntryKey = 1;
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitNewX = 1;
+
   TAddDoubleZero();
 
   TOZEditMulti* Boundary;

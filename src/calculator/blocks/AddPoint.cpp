@@ -17,7 +17,7 @@ TAddPoint::TAddPoint() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZPosition::InSearch>(Boundary->OutEntry(1), PointSearch);
+  Link<&TOZPosition::InSearch>(Boundary->OutEntry(EntryKey), PointSearch);
 
   PointZeroTest->Type = CompareEqual;
   MakeString(PointZeroTest->Op2, "0");
@@ -25,10 +25,10 @@ TAddPoint::TAddPoint() {
   Link<&TOZStrCat::InStrCat>(PointZeroTest->OutFalse, PointAppend);
   Link<&TOZGetData::ValData, 2>(PointZeroTest->ArgOp1, PointX);
 
-  Link<&TOZEditMulti::ValImport, 1>(PointX->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(PointX->ArgData, Boundary);
 
   PointHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(PointHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewX>(PointHub->OutEvent(1), Boundary);
 
   // Position 0 means "no point in X yet".
   PointFoundTest->Type = CompareEqual;

@@ -2,6 +2,8 @@
 // kind and all; a zero X becomes "0."; any other X leaves as its text followed by ".".
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozGetData.h"
@@ -14,6 +16,10 @@ namespace juv {
 
 class TAddPoint : public TContainer {
  public:
+  static constexpr std::uint16_t EntryKey = 1;
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitNewX = 1;
+
   TAddPoint();
 
   TOZEditMulti* Boundary;

@@ -14,12 +14,12 @@ TAddTripleZero::TAddTripleZero() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), TripleZeroTest);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryKey), TripleZeroTest);
 
-  Link<&TOZEditMulti::ValImport, 1>(TripleZeroX->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(TripleZeroX->ArgData, Boundary);
 
   TripleZeroHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(TripleZeroHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewX>(TripleZeroHub->OutEvent(1), Boundary);
 
   TripleZeroAppend->Str2 = "000";
   Link<&TOZHub::InEvent>(TripleZeroAppend->OutStrCat, TripleZeroHub);

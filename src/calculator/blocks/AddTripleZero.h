@@ -3,6 +3,8 @@
 // order.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozGetData.h"
@@ -14,6 +16,10 @@ namespace juv {
 
 class TAddTripleZero : public TContainer {
  public:
+  static constexpr std::uint16_t EntryKey = 1;
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitNewX = 1;
+
   TAddTripleZero();
 
   TOZEditMulti* Boundary;

@@ -17,12 +17,12 @@ TBackspace::TBackspace() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZLength::InLength>(Boundary->OutEntry(1), BackspaceLength);
+  Link<&TOZLength::InLength>(Boundary->OutEntry(EntryKey), BackspaceLength);
 
   Link<&TOZMemory::InValue>(BackspaceLength->OutLength, BackspaceLen);
   Link<&TOZGetData::ValData, 1>(BackspaceLength->ArgStr, BackspaceX);
 
-  Link<&TOZEditMulti::ValImport, 1>(BackspaceX->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(BackspaceX->ArgData, Boundary);
 
   // The position is replaced by the linked length; one character goes.
   BackspaceCut->Position = 1;
@@ -45,7 +45,7 @@ TBackspace::TBackspace() {
   Link<&TOZDelete::InDelete>(BackspaceLen->OutData, BackspaceCut);
 
   BackspaceHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(BackspaceHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewX>(BackspaceHub->OutEvent(1), Boundary);
 }
 
 }  // namespace juv

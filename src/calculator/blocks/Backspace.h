@@ -6,6 +6,8 @@
 // becomes "-".
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozGetData.h"
@@ -19,6 +21,10 @@ namespace juv {
 
 class TBackspace : public TContainer {
  public:
+  static constexpr std::uint16_t EntryKey = 1;
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitNewX = 1;
+
   TBackspace();
 
   TOZEditMulti* Boundary;

@@ -15,16 +15,16 @@ TDigitEntry::TDigitEntry() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 2;
   Boundary->SetExportCount(0);
-  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), DigitModeTest);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryDigit), DigitModeTest);
 
   // Str1 and Str2 stay empty: X comes from ArgStr1 and the digit from the event value.
   Link<&TOZHub::InEvent>(DigitAppend->OutStrCat, DigitOutHub);
   Link<&TOZGetData::ValData, 2>(DigitAppend->ArgStr1, DigitText);
 
-  Link<&TOZEditMulti::ValImport, 1>(DigitText->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(DigitText->ArgData, Boundary);
 
   DigitOutHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(DigitOutHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewX>(DigitOutHub->OutEvent(1), Boundary);
 
   DigitZeroTest->Type = CompareEqual;
   MakeString(DigitZeroTest->Op2, "0");
@@ -36,7 +36,7 @@ TDigitEntry::TDigitEntry() {
   MakeInteger(DigitModeTest->Op2, 0);
   Link<&TOZHub::InEvent>(DigitModeTest->OutTrue, DigitReplaceHub);
   Link<&TOZIf_else::InCompare>(DigitModeTest->OutFalse, DigitZeroTest);
-  Link<&TOZEditMulti::ValImport, 2>(DigitModeTest->ArgOp1, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportEntryMode>(DigitModeTest->ArgOp1, Boundary);
 
   DigitReplaceHub->SetOutCount(1);
   Link<&TOZHub::InEvent>(DigitReplaceHub->OutEvent(1), DigitOutHub);

@@ -6,6 +6,8 @@
 // neither. Switching the mode back to "append" after the digit is EntryModeFlag's job.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozGetData.h"
 #include "elements/logic/ozHub.h"
@@ -14,9 +16,13 @@
 
 namespace juv {
 
-// Entry 1: a digit 0-9 (integer). Import 1: X; import 2: the entry mode. Exit 1: the new X.
+// The digit comes as an integer 0-9.
 class TDigitEntry : public TContainer {
  public:
+  static constexpr std::uint16_t EntryDigit = 1;
+  static constexpr std::uint16_t ImportX = 1, ImportEntryMode = 2;
+  static constexpr std::uint16_t ExitNewX = 1;
+
   TDigitEntry();
 
   TOZEditMulti* Boundary;

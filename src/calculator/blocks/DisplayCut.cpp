@@ -25,9 +25,9 @@ TDisplayCut::TDisplayCut() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(2);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), CutInHub);
-  Link<&TOZGetData::ValData, 3>(Boundary->ArgExport(1), CutTextReader);
-  Link<&TOZGetData::ValData, 2>(Boundary->ArgExport(2), CutCountReader);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryValue), CutInHub);
+  Link<&TOZGetData::ValData, 3>(Boundary->ArgExport(ExportValue), CutTextReader);
+  Link<&TOZGetData::ValData, 2>(Boundary->ArgExport(ExportBeyondLimit), CutCountReader);
 
   Link<&TOZMemory::ValValue>(CutTextReader->ArgData, CutText);
 
@@ -60,7 +60,7 @@ TDisplayCut::TDisplayCut() {
   // Both properties give way to the linked position and count.
   CutDelete->Position = 19;
   CutDelete->Count = 0;
-  Link<&TOZEditMulti::InExit, 1>(CutDelete->OutResult, Boundary);
+  Link<&TOZEditMulti::InExit, ExitCutText>(CutDelete->OutResult, Boundary);
   Link<&TOZGetData::ValData, 2>(CutDelete->ArgStr, CutTextReader);
   Link<&TOZMath::ValResult>(CutDelete->ArgPosition, CutPosition);
   Link<&TOZGetData::ValData, 1>(CutDelete->ArgCount, CutCountReader);

@@ -7,6 +7,8 @@
 // round the digits it drops.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/formula/ozMath.h"
 #include "elements/logic/ozGetData.h"
@@ -19,6 +21,10 @@ namespace juv {
 
 class TDisplayCut : public TContainer {
  public:
+  static constexpr std::uint16_t EntryValue = 1;
+  static constexpr std::uint16_t ExitCutText = 1;
+  static constexpr std::uint16_t ExportValue = 1, ExportBeyondLimit = 2;
+
   TDisplayCut();
 
   TOZEditMulti* Boundary;

@@ -12,15 +12,16 @@ TDisplayFormat::TDisplayFormat() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(0);
-  Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(1), DisplayCut);
+  Link<&TOZMultiElement::InEntry, TDisplayCut::EntryValue>(Boundary->OutEntry(EntryValue),
+                                                           DisplayCut);
 
-  Link<&TOZEditMulti::InExit, 1>(DisplayGrouper->OutText, Boundary);
+  Link<&TOZEditMulti::InExit, ExitText>(DisplayGrouper->OutText, Boundary);
   Link<&TOZMemory::ValValue>(DisplayGrouper->ArgText, DisplayText);
 
   Link<&TOZJUVkordisp::InFormat>(DisplayText->OutData, DisplayGrouper);
 
   Nest<TDisplayCut>(DisplayCut);
-  Link<&TOZMemory::InValue>(DisplayCut->OutExit(1), DisplayText);
+  Link<&TOZMemory::InValue>(DisplayCut->OutExit(TDisplayCut::ExitCutText), DisplayText);
 }
 
 }  // namespace juv

@@ -6,6 +6,8 @@
 // keeps out what the display cannot hold.
 #pragma once
 
+#include <cstdint>
+
 #include "calculator/blocks/DisplayCut.h"
 #include "containers/Wiring.h"
 #include "elements/logic/ozMemory.h"
@@ -15,6 +17,9 @@ namespace juv {
 
 class TDisplayFormat : public TContainer {
  public:
+  static constexpr std::uint16_t EntryValue = 1;
+  static constexpr std::uint16_t ExitText = 1;
+
   TDisplayFormat();
 
   TOZEditMulti* Boundary;

@@ -13,11 +13,11 @@ TEntryModeFlag::TEntryModeFlag() {
   Boundary->SetEntryCount(4);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(1);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), NewNumberHub);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), NewNumberHub);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(3), AppendModeHub);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(4), AppendModeHub);
-  Link<&TOZMemory::ValValue>(Boundary->ArgExport(1), ModeCell);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryOperator), NewNumberHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryResult), NewNumberHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryClear), AppendModeHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryDigit), AppendModeHub);
+  Link<&TOZMemory::ValValue>(Boundary->ArgExport(ExportMode), ModeCell);
 
   NewNumberHub->SetOutCount(1);
   Link<&TOZDoData::InDoData>(NewNumberHub->OutEvent(1), ModeZero);
@@ -31,7 +31,7 @@ TEntryModeFlag::TEntryModeFlag() {
   TData appendMode;
   MakeInteger(appendMode, 1);
   ModeCell->SetDefault(appendMode);
-  Link<&TOZEditMulti::InExit, 1>(ModeCell->OutData, Boundary);
+  Link<&TOZEditMulti::InExit, ExitMode>(ModeCell->OutData, Boundary);
 }
 
 }  // namespace juv

@@ -6,6 +6,8 @@
 // The mode is always the integer 0 or 1. The block does not look at the values it is sent.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozHub.h"
@@ -15,6 +17,10 @@ namespace juv {
 
 class TEntryModeFlag : public TContainer {
  public:
+  static constexpr std::uint16_t EntryOperator = 1, EntryResult = 2, EntryClear = 3, EntryDigit = 4;
+  static constexpr std::uint16_t ExitMode = 1;
+  static constexpr std::uint16_t ExportMode = 1;
+
   TEntryModeFlag();
 
   TOZEditMulti* Boundary;

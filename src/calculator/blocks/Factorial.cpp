@@ -22,14 +22,14 @@ TFactorial::TFactorial() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZConvertor::InConvert>(Boundary->OutEntry(1), FactInput);
+  Link<&TOZConvertor::InConvert>(Boundary->OutEntry(EntryKey), FactInput);
 
   FactInput->Mode = TOZConvertor::StrToInt;
   Link<&TOZMemory::InValue>(FactInput->OutResult, FactN);
-  Link<&TOZEditMulti::ValImport, 1>(FactInput->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(FactInput->ArgData, Boundary);
 
   FactDoneHub->SetOutCount(2);
-  Link<&TOZEditMulti::InExit, 1>(FactDoneHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitResult>(FactDoneHub->OutEvent(1), Boundary);
   Link<&TOZMemory::InClear>(FactDoneHub->OutEvent(2), FactProduct);
 
   FactLoop->Start = 1;
@@ -57,7 +57,7 @@ TFactorial::TFactorial() {
   Link<&TOZMemory::ValValue>(FactNReader->ArgData, FactN);
 
   FactErrorHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 2>(FactErrorHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitOutOfRange>(FactErrorHub->OutEvent(1), Boundary);
 
   FactOne->Data = IntegerValue(1);
   Link<&TOZHub::InEvent>(FactOne->OutData, FactDoneHub);

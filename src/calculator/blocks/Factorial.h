@@ -7,6 +7,8 @@
 // The product is held only while the loop runs and is back at the integer 1 after every key.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/formula/ozMath.h"
 #include "elements/logic/ozConvertor.h"
@@ -21,6 +23,10 @@ namespace juv {
 
 class TFactorial : public TContainer {
  public:
+  static constexpr std::uint16_t EntryKey = 1;
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitResult = 1, ExitOutOfRange = 2;
+
   TFactorial();
 
   TOZEditMulti* Boundary;

@@ -17,8 +17,8 @@ TFormulaCalc::TFormulaCalc() {
   Boundary->SetEntryCount(2);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(1), AngleModeTest);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), FormulaSetHub);
+  Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryEvaluate), AngleModeTest);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryFormula), FormulaSetHub);
 
   // ArgX1 stays unlinked here and in DegreeParser: a typed formula has no arguments.
   RadianParser->SetArgCount(1);
@@ -34,7 +34,7 @@ TFormulaCalc::TFormulaCalc() {
   Link<&TOZMathParse::InMathStr>(FormulaSetHub->OutEvent(2), RadianParser);
 
   CalcErrorHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 2>(CalcErrorHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitError>(CalcErrorHub->OutEvent(1), Boundary);
 
   CalcResultHub->SetOutCount(1);
   Link<&TOZMemory::InValue>(CalcResultHub->OutEvent(1), CalcValue);
@@ -51,7 +51,7 @@ TFormulaCalc::TFormulaCalc() {
   MakeInteger(AngleModeTest->Op2, 1);
   Link<&TOZMathParse::InCalc>(AngleModeTest->OutTrue, DegreeParser);
   Link<&TOZMathParse::InCalc>(AngleModeTest->OutFalse, RadianParser);
-  Link<&TOZEditMulti::ValImport, 1>(AngleModeTest->ArgOp1, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportDegrees>(AngleModeTest->ArgOp1, Boundary);
 
   // OutError stays unlinked: the rounding succeeds for every finite value, and an evaluation
   // gives no other.
@@ -60,7 +60,7 @@ TFormulaCalc::TFormulaCalc() {
   RoundParser->ResultType = 1;
   RoundParser->SetDefault(0.0);
   RoundParser->SetAngleMode(0);
-  Link<&TOZEditMulti::InExit, 1>(RoundParser->OutResult, Boundary);
+  Link<&TOZEditMulti::InExit, ExitResult>(RoundParser->OutResult, Boundary);
   Link<&TOZMemory::ValValue>(RoundParser->ArgX(1), CalcValue);
 
   Link<&TOZMathParse::InCalc>(CalcValue->OutData, RoundParser);

@@ -11,6 +11,8 @@
 // size is the range check's job.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/formula/ozMathParse.h"
 #include "elements/logic/ozHub.h"
@@ -21,6 +23,10 @@ namespace juv {
 
 class TFormulaCalc : public TContainer {
  public:
+  static constexpr std::uint16_t EntryEvaluate = 1, EntryFormula = 2;
+  static constexpr std::uint16_t ImportDegrees = 1;
+  static constexpr std::uint16_t ExitResult = 1, ExitError = 2;
+
   TFormulaCalc();
 
   TOZEditMulti* Boundary;

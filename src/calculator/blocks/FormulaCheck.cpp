@@ -16,7 +16,7 @@ TFormulaCheck::TFormulaCheck() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(0);
-  Link<&TOZMemory::InValue>(Boundary->OutEntry(1), FormulaText);
+  Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryText), FormulaText);
 
   Link<&TOZLength::InLength>(FormulaText->OutData, FormulaLength);
 
@@ -24,7 +24,7 @@ TFormulaCheck::TFormulaCheck() {
   Link<&TOZGetData::ValData, 1>(FormulaLength->ArgStr, FormulaReader);
 
   // Data stays null in both senders: the text is read back from FormulaText.
-  Link<&TOZEditMulti::InExit, 2>(FormulaPass->OutData, Boundary);
+  Link<&TOZEditMulti::InExit, ExitFormula>(FormulaPass->OutData, Boundary);
   Link<&TOZGetData::ValData, 3>(FormulaPass->ArgData, FormulaReader);
 
   Link<&TOZIf_else::InCompare>(FormulaLen->OutData, FormulaEmptyTest);
@@ -37,7 +37,7 @@ TFormulaCheck::TFormulaCheck() {
 
   Link<&TOZMemory::ValValue>(FormulaReader->ArgData, FormulaText);
 
-  Link<&TOZEditMulti::InExit, 1>(FormulaEmpty->OutData, Boundary);
+  Link<&TOZEditMulti::InExit, ExitEmpty>(FormulaEmpty->OutData, Boundary);
   Link<&TOZGetData::ValData, 2>(FormulaEmpty->ArgData, FormulaReader);
 }
 

@@ -3,6 +3,8 @@
 // The block looks at nothing but the length.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozDoData.h"
 #include "elements/logic/ozGetData.h"
@@ -14,6 +16,9 @@ namespace juv {
 
 class TFormulaCheck : public TContainer {
  public:
+  static constexpr std::uint16_t EntryText = 1;
+  static constexpr std::uint16_t ExitEmpty = 1, ExitFormula = 2;
+
   TFormulaCheck();
 
   TOZEditMulti* Boundary;

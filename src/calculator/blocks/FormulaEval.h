@@ -8,6 +8,8 @@
 // with the latest text. The timer needs the platform to be installed before the block is built.
 #pragma once
 
+#include <cstdint>
+
 #include "calculator/blocks/FormulaCalc.h"
 #include "containers/Wiring.h"
 #include "elements/logic/ozHub.h"
@@ -18,6 +20,10 @@ namespace juv {
 
 class TFormulaEval : public TContainer {
  public:
+  static constexpr std::uint16_t EntryFormula = 1, EntryReset = 2;
+  static constexpr std::uint16_t ImportDegrees = 1;
+  static constexpr std::uint16_t ExitResult = 1, ExitResultAgain = 2, ExitError = 3;
+
   TFormulaEval();
 
   TOZEditMulti* Boundary;

@@ -15,7 +15,7 @@ TFunctionTemplateEval::TFunctionTemplateEval() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), SqrtHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryLine), SqrtHub);
 
   // Index stays null: the line number is the value SqrtHub brings.
   Link<&TOZMathParse::InMathStr>(FunctionPick->OutRead, SqrtParser);
@@ -30,9 +30,9 @@ TFunctionTemplateEval::TFunctionTemplateEval() {
   SqrtParser->ResultType = 1;
   SqrtParser->SetDefault(0.0);
   SqrtParser->SetAngleMode(0);
-  Link<&TOZEditMulti::InExit, 1>(SqrtParser->OutResult, Boundary);
-  Link<&TOZEditMulti::ValImport, 1>(SqrtParser->ArgX(1), Boundary);
-  Link<&TOZEditMulti::InExit, 2>(SqrtParser->OutError, Boundary);
+  Link<&TOZEditMulti::InExit, ExitResult>(SqrtParser->OutResult, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportArgument>(SqrtParser->ArgX(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitError>(SqrtParser->OutError, Boundary);
 
   FunctionList->SetStrings(ResourceText("Str1"));
 }

@@ -5,6 +5,8 @@
 // without a line leaves the formula as it was: "%1" until the first read.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/formula/ozMathParse.h"
 #include "elements/logic/ozHub.h"
@@ -15,6 +17,10 @@ namespace juv {
 
 class TFunctionTemplateEval : public TContainer {
  public:
+  static constexpr std::uint16_t EntryLine = 1;
+  static constexpr std::uint16_t ImportArgument = 1;
+  static constexpr std::uint16_t ExitResult = 1, ExitError = 2;
+
   TFunctionTemplateEval();
 
   TOZEditMulti* Boundary;

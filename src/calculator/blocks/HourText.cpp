@@ -14,12 +14,12 @@ THourText::THourText() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(1);
-  Link<&TOZConvertor::InConvert>(Boundary->OutEntry(1), HourToInt);
-  Link<&TOZMemory::ValValue>(Boundary->ArgExport(1), HourOut);
+  Link<&TOZConvertor::InConvert>(Boundary->OutEntry(EntryConvert), HourToInt);
+  Link<&TOZMemory::ValValue>(Boundary->ArgExport(ExportHour), HourOut);
 
   HourToInt->Mode = TOZConvertor::StrToInt;
   Link<&TOZMemory::InValue>(HourToInt->OutResult, HourValue);
-  Link<&TOZEditMulti::ValImport, 1>(HourToInt->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportHour>(HourToInt->ArgData, Boundary);
 
   Link<&TOZConvertor::InConvert>(HourValue->OutData, HourToText);
 
@@ -29,7 +29,7 @@ THourText::THourText() {
 
   Link<&TOZMemory::ValValue>(HourReader->ArgData, HourValue);
 
-  Link<&TOZEditMulti::InExit, 1>(HourOut->OutData, Boundary);
+  Link<&TOZEditMulti::InExit, ExitHour>(HourOut->OutData, Boundary);
 }
 
 }  // namespace juv

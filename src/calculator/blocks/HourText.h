@@ -4,6 +4,8 @@
 // exit 1 and stays readable on export 1 until the next conversion.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozConvertor.h"
 #include "elements/logic/ozGetData.h"
@@ -13,6 +15,11 @@ namespace juv {
 
 class THourText : public TContainer {
  public:
+  static constexpr std::uint16_t EntryConvert = 1;
+  static constexpr std::uint16_t ImportHour = 1;
+  static constexpr std::uint16_t ExitHour = 1;
+  static constexpr std::uint16_t ExportHour = 1;
+
   THourText();
 
   TOZEditMulti* Boundary;

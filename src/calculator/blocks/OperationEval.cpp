@@ -18,9 +18,9 @@ TOperationEval::TOperationEval() {
   Boundary->SetEntryCount(3);
   Boundary->ImportCount = 2;
   Boundary->SetExportCount(0);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), EvalInHub);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), EvalInHub);
-  Link<&TOZMemory::InValue>(Boundary->OutEntry(3), OpIndexCell);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryEquals), EvalInHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryChain), EvalInHub);
+  Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryStoreIndex), OpIndexCell);
 
   MakeInteger(OpIndexSend->Data, 0);
   Link<&TOZHub::InEvent>(OpIndexSend->OutData, EvalHub);
@@ -29,7 +29,7 @@ TOperationEval::TOperationEval() {
   TData zero;
   MakeInteger(zero, 0);
   OpIndexCell->SetDefault(zero);
-  Link<&TOZEditMulti::InExit, 3>(OpIndexCell->OutData, Boundary);
+  Link<&TOZEditMulti::InExit, ExitStoredIndex>(OpIndexCell->OutData, Boundary);
 
   // Index stays null: the index is the value EvalHub brings.
   Link<&TOZMathParse::InMathStr>(TemplatePick->OutRead, OpParser);
@@ -45,10 +45,10 @@ TOperationEval::TOperationEval() {
   OpParser->ResultType = 1;
   OpParser->SetDefault(0.0);
   OpParser->SetAngleMode(0);
-  Link<&TOZEditMulti::InExit, 1>(OpParser->OutResult, Boundary);
-  Link<&TOZEditMulti::ValImport, 2>(OpParser->ArgX(1), Boundary);
-  Link<&TOZEditMulti::ValImport, 1>(OpParser->ArgX(2), Boundary);
-  Link<&TOZEditMulti::InExit, 2>(OpParser->OutError, Boundary);
+  Link<&TOZEditMulti::InExit, ExitResult>(OpParser->OutResult, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportY>(OpParser->ArgX(1), Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(OpParser->ArgX(2), Boundary);
+  Link<&TOZEditMulti::InExit, ExitError>(OpParser->OutError, Boundary);
 
   EvalHub->SetOutCount(2);
   Link<&TOZArrayRW::InRead>(EvalHub->OutEvent(1), TemplatePick);

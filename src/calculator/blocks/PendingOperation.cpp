@@ -25,20 +25,21 @@ TPendingOperation::TPendingOperation() {
   Boundary->SetEntryCount(3);
   Boundary->ImportCount = 2;
   Boundary->SetExportCount(0);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), OperatorInHub);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), EqualsInHub);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(3), PendingClearHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryOperator), OperatorInHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryEquals), EqualsInHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryClear), PendingClearHub);
 
   Link<&TOZMemory::ValValue>(PendingReader->ArgData, PendingFlag);
 
   // Data stays null: the operator comes from OperatorCell.
-  Link<&TOZMultiElement::InEntry, 3>(StoreOperator->OutData, OperationEval);
+  Link<&TOZMultiElement::InEntry, TOperationEval::EntryStoreIndex>(StoreOperator->OutData,
+                                                                   OperationEval);
   Link<&TOZMemory::ValValue>(StoreOperator->ArgData, OperatorCell);
 
   PendingFlag->SetDefault(IntegerValue(0));
 
   AcceptHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 3>(AcceptHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitCopyXToY>(AcceptHub->OutEvent(1), Boundary);
 
   PendingOne->Data = IntegerValue(1);
   Link<&TOZMemory::InValue>(PendingOne->OutData, PendingFlag);
@@ -57,13 +58,13 @@ TPendingOperation::TPendingOperation() {
 
   ChainTest->Type = CompareEqual;
   ChainTest->Op2 = IntegerValue(1);
-  Link<&TOZMultiElement::InEntry, 2>(ChainTest->OutTrue, OperationEval);
+  Link<&TOZMultiElement::InEntry, TOperationEval::EntryChain>(ChainTest->OutTrue, OperationEval);
   Link<&TOZHub::InEvent>(ChainTest->OutFalse, StoreHub);
   Link<&TOZGetData::ValData, 1>(ChainTest->ArgOp1, PendingReader);
 
   ResultFanHub->SetOutCount(3);
-  Link<&TOZEditMulti::InExit, 1>(ResultFanHub->OutEvent(1), Boundary);
-  Link<&TOZEditMulti::InExit, 4>(ResultFanHub->OutEvent(2), Boundary);
+  Link<&TOZEditMulti::InExit, ExitResult>(ResultFanHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitResultAgain>(ResultFanHub->OutEvent(2), Boundary);
   Link<&TOZIf_else::InCompare>(ResultFanHub->OutEvent(3), AfterResultTest);
 
   OperatorInHub->SetOutCount(2);
@@ -82,14 +83,18 @@ TPendingOperation::TPendingOperation() {
 
   EqualsInHub->SetOutCount(2);
   Link<&TOZHub::InEvent>(EqualsInHub->OutEvent(1), PendingClearHub);
-  Link<&TOZMultiElement::InEntry, 1>(EqualsInHub->OutEvent(2), OperationEval);
+  Link<&TOZMultiElement::InEntry, TOperationEval::EntryEquals>(EqualsInHub->OutEvent(2),
+                                                               OperationEval);
 
   Nest<TOperationEval>(OperationEval);
-  Link<&TOZHub::InEvent>(OperationEval->OutExit(1), ResultFanHub);
-  Link<&TOZEditMulti::InExit, 2>(OperationEval->OutExit(2), Boundary);
-  Link<&TOZDoData::InDoData>(OperationEval->OutExit(3), PendingOne);
-  Link<&TOZEditMulti::ValImport, 1>(OperationEval->ArgImport(1), Boundary);
-  Link<&TOZEditMulti::ValImport, 2>(OperationEval->ArgImport(2), Boundary);
+  Link<&TOZHub::InEvent>(OperationEval->OutExit(TOperationEval::ExitResult), ResultFanHub);
+  Link<&TOZEditMulti::InExit, ExitError>(OperationEval->OutExit(TOperationEval::ExitError),
+                                         Boundary);
+  Link<&TOZDoData::InDoData>(OperationEval->OutExit(TOperationEval::ExitStoredIndex), PendingOne);
+  Link<&TOZEditMulti::ValImport, ImportX>(OperationEval->ArgImport(TOperationEval::ImportX),
+                                          Boundary);
+  Link<&TOZEditMulti::ValImport, ImportY>(OperationEval->ArgImport(TOperationEval::ImportY),
+                                          Boundary);
 }
 
 }  // namespace juv

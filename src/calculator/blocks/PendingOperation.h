@@ -15,6 +15,8 @@
 // in OperationEval, the stored index.
 #pragma once
 
+#include <cstdint>
+
 #include "calculator/blocks/OperationEval.h"
 #include "containers/Wiring.h"
 #include "elements/logic/ozDoData.h"
@@ -27,6 +29,11 @@ namespace juv {
 
 class TPendingOperation : public TContainer {
  public:
+  static constexpr std::uint16_t EntryOperator = 1, EntryEquals = 2, EntryClear = 3;
+  static constexpr std::uint16_t ImportX = 1, ImportY = 2;
+  static constexpr std::uint16_t ExitResult = 1, ExitError = 2, ExitCopyXToY = 3,
+                                 ExitResultAgain = 4;
+
   TPendingOperation();
 
   TOZEditMulti* Boundary;

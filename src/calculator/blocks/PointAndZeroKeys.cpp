@@ -14,26 +14,28 @@ TPointAndZeroKeys::TPointAndZeroKeys() {
   Boundary->SetEntryCount(3);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(1), AddPoint);
-  Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(2), AddDoubleZero);
-  Link<&TOZMultiElement::InEntry, 1>(Boundary->OutEntry(3), AddTripleZero);
+  Link<&TOZMultiElement::InEntry, TAddPoint::EntryKey>(Boundary->OutEntry(EntryPoint), AddPoint);
+  Link<&TOZMultiElement::InEntry, TAddDoubleZero::EntryKey>(Boundary->OutEntry(EntryDoubleZero),
+                                                            AddDoubleZero);
+  Link<&TOZMultiElement::InEntry, TAddTripleZero::EntryKey>(Boundary->OutEntry(EntryTripleZero),
+                                                            AddTripleZero);
 
   Nest<TAddPoint>(AddPoint);
-  Link<&TOZHub::InEvent>(AddPoint->OutExit(1), PointZerosHub);
-  Link<&TOZGetData::ValData, 1>(AddPoint->ArgImport(1), PointZerosX);
+  Link<&TOZHub::InEvent>(AddPoint->OutExit(TAddPoint::ExitNewX), PointZerosHub);
+  Link<&TOZGetData::ValData, 1>(AddPoint->ArgImport(TAddPoint::ImportX), PointZerosX);
 
-  Link<&TOZEditMulti::ValImport, 1>(PointZerosX->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(PointZerosX->ArgData, Boundary);
 
   PointZerosHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(PointZerosHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewX>(PointZerosHub->OutEvent(1), Boundary);
 
   Nest<TAddDoubleZero>(AddDoubleZero);
-  Link<&TOZHub::InEvent>(AddDoubleZero->OutExit(1), PointZerosHub);
-  Link<&TOZGetData::ValData, 2>(AddDoubleZero->ArgImport(1), PointZerosX);
+  Link<&TOZHub::InEvent>(AddDoubleZero->OutExit(TAddDoubleZero::ExitNewX), PointZerosHub);
+  Link<&TOZGetData::ValData, 2>(AddDoubleZero->ArgImport(TAddDoubleZero::ImportX), PointZerosX);
 
   Nest<TAddTripleZero>(AddTripleZero);
-  Link<&TOZHub::InEvent>(AddTripleZero->OutExit(1), PointZerosHub);
-  Link<&TOZGetData::ValData, 3>(AddTripleZero->ArgImport(1), PointZerosX);
+  Link<&TOZHub::InEvent>(AddTripleZero->OutExit(TAddTripleZero::ExitNewX), PointZerosHub);
+  Link<&TOZGetData::ValData, 3>(AddTripleZero->ArgImport(TAddTripleZero::ImportX), PointZerosX);
 }
 
 }  // namespace juv

@@ -4,6 +4,8 @@
 // exit 1. None of them touches the entry mode.
 #pragma once
 
+#include <cstdint>
+
 #include "calculator/blocks/AddDoubleZero.h"
 #include "calculator/blocks/AddPoint.h"
 #include "calculator/blocks/AddTripleZero.h"
@@ -15,6 +17,10 @@ namespace juv {
 
 class TPointAndZeroKeys : public TContainer {
  public:
+  static constexpr std::uint16_t EntryPoint = 1, EntryDoubleZero = 2, EntryTripleZero = 3;
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitNewX = 1;
+
   TPointAndZeroKeys();
 
   TOZEditMulti* Boundary;

@@ -24,7 +24,7 @@ TRangeCheck::TRangeCheck() {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(0);
-  Link<&TOZMemory::InValue>(Boundary->OutEntry(1), RangeInput);
+  Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryX), RangeInput);
 
   RangeRealCopy->SetDefault(RealValue(0.0));
   Link<&TOZIf_else::InCompare>(RangeRealCopy->OutData, RangeHighTest);
@@ -39,7 +39,7 @@ TRangeCheck::TRangeCheck() {
   Link<&TOZGetData::ValData, 1>(RangeToReal->ArgData, RangeInputReader);
 
   RangeOverHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(RangeOverHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitOutOfRange>(RangeOverHub->OutEvent(1), Boundary);
 
   RangeHighTest->Type = CompareGreater;
   RangeHighTest->Op2 = RealValue(kDisplayLimit);
@@ -63,8 +63,8 @@ TRangeCheck::TRangeCheck() {
   Link<&TOZMemory::ValValue>(RangeInputReader->ArgData, RangeInput);
 
   RangeOkHub->SetOutCount(2);
-  Link<&TOZEditMulti::InExit, 2>(RangeOkHub->OutEvent(1), Boundary);
-  Link<&TOZEditMulti::InExit, 3>(RangeOkHub->OutEvent(2), Boundary);
+  Link<&TOZEditMulti::InExit, ExitDisplay>(RangeOkHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitEntryField>(RangeOkHub->OutEvent(2), Boundary);
 }
 
 }  // namespace juv

@@ -7,6 +7,8 @@
 // reads back as infinity) are out of range too. Text that holds no number reads as 0 and passes.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozConvertor.h"
 #include "elements/logic/ozDoData.h"
@@ -19,6 +21,9 @@ namespace juv {
 
 class TRangeCheck : public TContainer {
  public:
+  static constexpr std::uint16_t EntryX = 1;
+  static constexpr std::uint16_t ExitOutOfRange = 1, ExitDisplay = 2, ExitEntryField = 3;
+
   TRangeCheck();
 
   TOZEditMulti* Boundary;

@@ -10,11 +10,11 @@ TResultMerge::TResultMerge() {
   Boundary->SetEntryCount(2);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(0);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(1), MergeHub);
-  Link<&TOZHub::InEvent>(Boundary->OutEntry(2), MergeHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntrySetX), MergeHub);
+  Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryFormulaResult), MergeHub);
 
   MergeHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(MergeHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewX>(MergeHub->OutEvent(1), Boundary);
 }
 
 }  // namespace juv

@@ -3,6 +3,8 @@
 // it came, in kind and content; the block keeps nothing.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozHub.h"
 
@@ -10,6 +12,9 @@ namespace juv {
 
 class TResultMerge : public TContainer {
  public:
+  static constexpr std::uint16_t EntrySetX = 1, EntryFormulaResult = 2;
+  static constexpr std::uint16_t ExitNewX = 1;
+
   TResultMerge();
 
   TOZEditMulti* Boundary;

@@ -18,23 +18,23 @@ TUnaryOps::TUnaryOps() {
   Boundary->SetEntryCount(3);
   Boundary->ImportCount = 1;
   Boundary->SetExportCount(0);
-  Link<&TOZMath::InDoOperation>(Boundary->OutEntry(1), NegateMath);
-  Link<&TOZMath::InDoOperation>(Boundary->OutEntry(2), SquareMath);
-  Link<&TOZChanelToIndex::InChannel, 1>(Boundary->OutEntry(3), SqrtIndex);
+  Link<&TOZMath::InDoOperation>(Boundary->OutEntry(EntrySign), NegateMath);
+  Link<&TOZMath::InDoOperation>(Boundary->OutEntry(EntrySquare), SquareMath);
+  Link<&TOZChanelToIndex::InChannel, 1>(Boundary->OutEntry(EntrySqrt), SqrtIndex);
 
   UnaryResultHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 1>(UnaryResultHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitResult>(UnaryResultHub->OutEvent(1), Boundary);
 
   SqrtResultHub->SetOutCount(2);
   Link<&TOZHub::InEvent>(SqrtResultHub->OutEvent(1), UnaryResultHub);
   Link<&TOZHub::InEvent>(SqrtResultHub->OutEvent(2), UnaryDoneHub);
 
-  Link<&TOZMultiElement::InEntry, 1>(SqrtIndex->OutIndex, SqrtEval);
+  Link<&TOZMultiElement::InEntry, TFunctionTemplateEval::EntryLine>(SqrtIndex->OutIndex, SqrtEval);
 
   UnaryDoneHub->SetOutCount(1);
-  Link<&TOZEditMulti::InExit, 2>(UnaryDoneHub->OutEvent(1), Boundary);
+  Link<&TOZEditMulti::InExit, ExitStartNumber>(UnaryDoneHub->OutEvent(1), Boundary);
 
-  Link<&TOZEditMulti::ValImport, 1>(UnaryX->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(UnaryX->ArgData, Boundary);
 
   // Op1 is -1, never 0, so the key's own value is not taken as an operand.
   NegateMath->OpType = TOZMath::OpMultiply;
@@ -59,9 +59,10 @@ TUnaryOps::TUnaryOps() {
   Link<&TOZGetData::ValData, 2>(SquareMath->ArgOp2, UnaryX);
 
   Nest<TFunctionTemplateEval>(SqrtEval);
-  Link<&TOZHub::InEvent>(SqrtEval->OutExit(1), SqrtResultHub);
-  Link<&TOZEditMulti::InExit, 3>(SqrtEval->OutExit(2), Boundary);
-  Link<&TOZGetData::ValData, 3>(SqrtEval->ArgImport(1), UnaryX);
+  Link<&TOZHub::InEvent>(SqrtEval->OutExit(TFunctionTemplateEval::ExitResult), SqrtResultHub);
+  Link<&TOZEditMulti::InExit, ExitError>(SqrtEval->OutExit(TFunctionTemplateEval::ExitError),
+                                         Boundary);
+  Link<&TOZGetData::ValData, 3>(SqrtEval->ArgImport(TFunctionTemplateEval::ImportArgument), UnaryX);
 }
 
 }  // namespace juv

@@ -9,6 +9,8 @@
 // and the range check further on decides what to show.
 #pragma once
 
+#include <cstdint>
+
 #include "calculator/blocks/FunctionTemplateEval.h"
 #include "containers/Wiring.h"
 #include "elements/formula/ozMath.h"
@@ -20,6 +22,10 @@ namespace juv {
 
 class TUnaryOps : public TContainer {
  public:
+  static constexpr std::uint16_t EntrySign = 1, EntrySquare = 2, EntrySqrt = 3;
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitResult = 1, ExitStartNumber = 2, ExitError = 3;
+
   TUnaryOps();
 
   TOZEditMulti* Boundary;

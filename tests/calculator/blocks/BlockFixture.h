@@ -16,7 +16,7 @@
 
 #include "containers/Wiring.h"
 #include "containers/ozMultiElement.h"
-#include "elements/logic/Probes.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 

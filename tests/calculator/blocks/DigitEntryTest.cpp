@@ -1,5 +1,5 @@
-// DigitEntry and EntryModeFlag, driven through their standing elements: a digit goes in, the new
-// X comes out; the entry mode follows the four kinds of key.
+// DigitEntry, driven through its standing element: a digit goes in, the new X comes out, made
+// by the entry mode; and DigitEntry beside EntryModeFlag as the main network wires them.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -17,11 +17,11 @@ namespace {
 // X and the entry mode as the parent network offers them; the reads are journalled apart from
 // the exits.
 struct DigitEntryBlock : BlockTest<TDigitEntry> {
-  Receiver& newX = Exit(1, "X");
-  Source& x = Import(1, "x");
-  Source& mode = Import(2, "mode", Int(1));
+  Receiver& newX = Exit(TDigitEntry::ExitNewX, "X");
+  Source& x = Import(TDigitEntry::ImportX, "x");
+  Source& mode = Import(TDigitEntry::ImportEntryMode, "mode", Int(1));
 
-  Journal Digit(std::int32_t d) { return Enter(1, Int(d)); }
+  Journal Digit(std::int32_t d) { return Enter(TDigitEntry::EntryDigit, Int(d)); }
 };
 
 TEST_F(DigitEntryBlock, StartsANumberOrAppendsTheDigit) {
@@ -63,38 +63,8 @@ TEST_F(DigitEntryBlock, ReadsTheModeFirstAndXOnlyWhenAppending) {
   EXPECT_EQ(reads, (Journal{"mode read null", "x read null", "x read null"}));
 }
 
-struct EntryModeFlagBlock : BlockTest<TEntryModeFlag> {
-  Receiver& newMode = Exit(1, "mode");
-
-  std::string Mode() { return Export(1); }
-};
-
-TEST_F(EntryModeFlagBlock, StartsInAppendModeAndFollowsEveryEntry) {
-  EXPECT_EQ(Mode(), "i:1");
-
-  // entry, the value it is sent (never looked at), the mode it leaves
-  struct Step {
-    std::uint16_t entry;
-    TData value;
-    const char* mode;
-  };
-  const Step steps[] = {
-      {1, Int(0), "i:0"},      // operator key
-      {4, Int(7), "i:1"},      // digit
-      {2, Real(10.0), "i:0"},  // result
-      {2, Str("x"), "i:0"},    // unchanged, still reported
-      {3, Null(), "i:1"},      // "C"
-      {4, Int(5), "i:1"},      // unchanged, still reported
-  };
-  for (const Step& s : steps) {
-    EXPECT_EQ(Enter(s.entry, s.value), Journal{std::string("mode ") + s.mode})
-        << "entry " << s.entry;
-    EXPECT_EQ(Mode(), s.mode) << "entry " << s.entry;
-  }
-}
-
 // The two blocks wired as the main network wires them: every digit goes to DigitEntry first
-// (which sees the mode as it was) and then to EntryModeFlag's entry 4; the new X is stored.
+// (which sees the mode as it was) and then to EntryModeFlag's digit entry; the new X is stored.
 TEST(DigitEntryWithModeFlag, AnOperatorKeyMakesTheNextDigitStartANewNumber) {
   TOZMultiElement DigitEntry, EntryModeFlag;
   auto digitEntry = BuildContainer<TDigitEntry>(&DigitEntry);
@@ -103,11 +73,12 @@ TEST(DigitEntryWithModeFlag, AnOperatorKeyMakesTheNextDigitStartANewNumber) {
   TOZMemory XValue;
   XValue.SetDefault(Str("0"));
   DigitHub.SetOutCount(2);
-  Link<&TOZMultiElement::InEntry, 1>(DigitHub.OutEvent(1), &DigitEntry);
-  Link<&TOZMultiElement::InEntry, 4>(DigitHub.OutEvent(2), &EntryModeFlag);
-  Link<&TOZMemory::ValValue>(DigitEntry.ArgImport(1), &XValue);
-  Link<&TOZMultiElement::ValExport, 1>(DigitEntry.ArgImport(2), &EntryModeFlag);
-  Link<&TOZMemory::InValue>(DigitEntry.OutExit(1), &XValue);
+  Link<&TOZMultiElement::InEntry, TDigitEntry::EntryDigit>(DigitHub.OutEvent(1), &DigitEntry);
+  Link<&TOZMultiElement::InEntry, TEntryModeFlag::EntryDigit>(DigitHub.OutEvent(2), &EntryModeFlag);
+  Link<&TOZMemory::ValValue>(DigitEntry.ArgImport(TDigitEntry::ImportX), &XValue);
+  Link<&TOZMultiElement::ValExport, TEntryModeFlag::ExportMode>(
+      DigitEntry.ArgImport(TDigitEntry::ImportEntryMode), &EntryModeFlag);
+  Link<&TOZMemory::InValue>(DigitEntry.OutExit(TDigitEntry::ExitNewX), &XValue);
 
   auto press = [&](std::int32_t d) {
     TData digit = Int(d);
@@ -122,13 +93,16 @@ TEST(DigitEntryWithModeFlag, AnOperatorKeyMakesTheNextDigitStartANewNumber) {
   press(1);
   press(2);
   EXPECT_EQ(x(), "s:12");
-  TData key;
-  EntryModeFlag.InEntry(key, 0);  // an operator key
+  const auto enter = [&](std::uint16_t entry) {
+    TData key;
+    EntryModeFlag.InEntry(key, entry - 1);
+  };
+  enter(TEntryModeFlag::EntryOperator);
   press(3);
   EXPECT_EQ(x(), "i:3");
   press(4);
   EXPECT_EQ(x(), "s:34");
-  EntryModeFlag.InEntry(key, 1);  // a result
+  enter(TEntryModeFlag::EntryResult);
   XValue.SetDefault(Real(7.5));
   press(0);
   press(0);

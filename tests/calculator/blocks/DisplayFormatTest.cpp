@@ -14,9 +14,9 @@ namespace juv::testing {
 namespace {
 
 struct DisplayFormatBlock : BlockTest<TDisplayFormat> {
-  Receiver& display = Exit(1, "display");
+  Receiver& display = Exit(TDisplayFormat::ExitText, "display");
 
-  Journal Format(TData value) { return Enter(1, value); }
+  Journal Format(TData value) { return Enter(TDisplayFormat::EntryValue, value); }
   std::string CutExport(std::uint16_t k) {
     TData value = Str("stale");
     container->DisplayCut->ValExport(value, k - 1);
@@ -47,33 +47,36 @@ TEST_F(DisplayFormatBlock, AnEmptyTextGivesNoDisplayText) {
 }
 
 TEST_F(DisplayFormatBlock, TheCutExportsTheLastValueAndTheCharactersBeyond17) {
-  EXPECT_EQ(CutExport(1), "null");
-  EXPECT_EQ(CutExport(2), "i:0");
+  constexpr std::uint16_t kValue = TDisplayCut::ExportValue;
+  constexpr std::uint16_t kBeyond = TDisplayCut::ExportBeyondLimit;
+  EXPECT_EQ(CutExport(kValue), "null");
+  EXPECT_EQ(CutExport(kBeyond), "i:0");
 
   Format(Real(-1.0 / 3));
-  EXPECT_EQ(CutExport(1), Show(Real(-1.0 / 3)));  // as received: still a real
-  EXPECT_EQ(CutExport(2), "i:1");
+  EXPECT_EQ(CutExport(kValue), Show(Real(-1.0 / 3)));  // as received: still a real
+  EXPECT_EQ(CutExport(kBeyond), "i:1");
   Format(Str("123"));
-  EXPECT_EQ(CutExport(1), "s:123");
-  EXPECT_EQ(CutExport(2), "i:-14");
+  EXPECT_EQ(CutExport(kValue), "s:123");
+  EXPECT_EQ(CutExport(kBeyond), "i:-14");
 }
 
-// RangeCheck's exit 2 feeds DisplayFormat, its exit 3 the entry field. An X the display cannot
-// hold, a non-finite one included, reaches neither: the error exit takes it.
+// RangeCheck's display exit feeds DisplayFormat, its last exit the entry field. An X the display
+// cannot hold, a non-finite one included, reaches neither: the error exit takes it.
 TEST(RangeCheckThenDisplayFormat, OnlyAnXWithinRangeReachesTheDisplay) {
   TOZMultiElement RangeCheck, DisplayFormat;
   auto rangeCheck = BuildContainer<TRangeCheck>(&RangeCheck);
   auto displayFormat = BuildContainer<TDisplayFormat>(&DisplayFormat);
   Journal exits;
   Receiver error(exits, "error"), display(exits, "display"), entry(exits, "entry");
-  RangeCheck.OutExit(1) = error.Link();
-  Link<&TOZMultiElement::InEntry, 1>(RangeCheck.OutExit(2), &DisplayFormat);
-  RangeCheck.OutExit(3) = entry.Link();
-  DisplayFormat.OutExit(1) = display.Link();
+  RangeCheck.OutExit(TRangeCheck::ExitOutOfRange) = error.Link();
+  Link<&TOZMultiElement::InEntry, TDisplayFormat::EntryValue>(
+      RangeCheck.OutExit(TRangeCheck::ExitDisplay), &DisplayFormat);
+  RangeCheck.OutExit(TRangeCheck::ExitEntryField) = entry.Link();
+  DisplayFormat.OutExit(TDisplayFormat::ExitText) = display.Link();
 
   auto check = [&](TData x) {
     exits.clear();
-    RangeCheck.InEntry(x, 0);
+    RangeCheck.InEntry(x, TRangeCheck::EntryX - 1);
     return exits.size() == 1 ? exits[0].substr(0, exits[0].find(' ')) : "";
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -82,7 +85,7 @@ TEST(RangeCheckThenDisplayFormat, OnlyAnXWithinRangeReachesTheDisplay) {
 
   exits.clear();
   TData x = Real(-1234567.891);
-  RangeCheck.InEntry(x, 0);
+  RangeCheck.InEntry(x, TRangeCheck::EntryX - 1);
   EXPECT_EQ(exits, (Journal{"display s:-1'234'567,891", "entry r:-1234567.891"}));
 }
 

@@ -11,8 +11,8 @@ namespace juv::testing {
 namespace {
 
 struct FactorialBlock : XKeyTest<TFactorial> {
-  Receiver& result = Exit(1, "result");
-  Receiver& error = Exit(2, "error");
+  Receiver& result = Exit(TFactorial::ExitResult, "result");
+  Receiver& error = Exit(TFactorial::ExitOutOfRange, "error");
 };
 
 // One block for the whole table, in order: every product starts again from 1.

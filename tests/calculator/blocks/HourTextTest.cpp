@@ -11,10 +11,10 @@ namespace juv::testing {
 namespace {
 
 struct HourTextBlock : BlockTest<THourText> {
-  Receiver& text = Exit(1, "hour");
-  Source& hour = Import(1, "hour");
+  Receiver& text = Exit(THourText::ExitHour, "hour");
+  Source& hour = Import(THourText::ImportHour, "hour");
 
-  std::string Exported() { return Export(1); }
+  std::string Exported() { return Export(THourText::ExportHour); }
 };
 
 TEST_F(HourTextBlock, DropsTheLeadingZero) {
@@ -27,7 +27,7 @@ TEST_F(HourTextBlock, DropsTheLeadingZero) {
     exits.clear();
     hour.value = Str(in);
     TData tick = Str("77");  // the value that triggers the conversion is never used
-    standing.InEntry(tick, 0);
+    standing.InEntry(tick, THourText::EntryConvert - 1);
     EXPECT_EQ(exits, Journal{std::string("hour ") + out}) << in;
     EXPECT_EQ(Exported(), out) << in;
     EXPECT_EQ(Show(tick), "s:77");
@@ -36,8 +36,8 @@ TEST_F(HourTextBlock, DropsTheLeadingZero) {
 }
 
 TEST_F(HourTextBlock, AnUnlinkedHourGivesZero) {
-  standing.ArgImport(1) = TPointLink();
-  EXPECT_EQ(Enter(1, Int(5)), Journal{"hour s:0"});
+  standing.ArgImport(THourText::ImportHour) = TPointLink();
+  EXPECT_EQ(Enter(THourText::EntryConvert, Int(5)), Journal{"hour s:0"});
 }
 
 }  // namespace

@@ -16,14 +16,14 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct RangeCheckBlock : BlockTest<TRangeCheck> {
-  Receiver& error = Exit(1, "error");
-  Receiver& display = Exit(2, "display");
-  Receiver& entry = Exit(3, "entry");
+  Receiver& error = Exit(TRangeCheck::ExitOutOfRange, "error");
+  Receiver& display = Exit(TRangeCheck::ExitDisplay, "display");
+  Receiver& entry = Exit(TRangeCheck::ExitEntryField, "entry");
 
   void SetUp() override {
     display.consume = true;  // the display's use of X must not empty what the entry field gets
   }
-  Journal Check(TData x) { return Enter(1, x); }
+  Journal Check(TData x) { return Enter(TRangeCheck::EntryX, x); }
 };
 
 TEST_F(RangeCheckBlock, AnXWithinRangeGoesToTheDisplayThenTheEntryField) {

@@ -13,17 +13,20 @@ namespace {
 using ResultMergeBlock = BlockTest<TResultMerge>;
 
 TEST_F(ResultMergeBlock, BothEntriesLeaveOnTheOneExitUnchanged) {
-  Receiver& store = Exit(1, "X");
+  Receiver& store = Exit(TResultMerge::ExitNewX, "X");
   store.consume = true;
 
+  constexpr std::uint16_t kSetX = TResultMerge::EntrySetX;
+  constexpr std::uint16_t kFormula = TResultMerge::EntryFormulaResult;
   struct Case {
     std::uint16_t entry;
     TData value;
     const char* expected;
   };
   const Case cases[] = {
-      {1, Str("12"), "X s:12"},           {2, Real(0.1), "X r:0.1"}, {1, Int(-4), "X i:-4"},
-      {2, Str("Error. "), "X s:Error. "}, {1, Null(), "X null"},     {2, Null(), "X null"},
+      {kSetX, Str("12"), "X s:12"}, {kFormula, Real(0.1), "X r:0.1"},
+      {kSetX, Int(-4), "X i:-4"},   {kFormula, Str("Error. "), "X s:Error. "},
+      {kSetX, Null(), "X null"},    {kFormula, Null(), "X null"},
   };
   for (const Case& c : cases) {
     exits.clear();

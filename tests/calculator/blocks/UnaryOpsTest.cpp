@@ -12,12 +12,16 @@
 namespace juv::testing {
 namespace {
 
-enum Key : std::uint16_t { Sign = 1, Square = 2, Root = 3 };
+enum Key : std::uint16_t {
+  Sign = TUnaryOps::EntrySign,
+  Square = TUnaryOps::EntrySquare,
+  Root = TUnaryOps::EntrySqrt
+};
 
 struct UnaryOpsBlock : XKeyTest<TUnaryOps> {
-  Receiver& result = Exit(1, "result");
-  Receiver& done = Exit(2, "done");
-  Receiver& error = Exit(3, "error");
+  Receiver& result = Exit(TUnaryOps::ExitResult, "result");
+  Receiver& done = Exit(TUnaryOps::ExitStartNumber, "done");
+  Receiver& error = Exit(TUnaryOps::ExitError, "error");
 
   void SetUp() override {
     result.consume = true;  // X's store must not empty what exit 2 gets

@@ -1,32 +1,16 @@
-// FormulaCheck and FormulaEval (with its nested FormulaCalc), driven through their standing
-// elements; FormulaEval's 60 ms delay runs on the headless platform's virtual clock.
+// FormulaEval (with its nested FormulaCalc), driven through its standing element; its 60 ms
+// delay runs on the headless platform's virtual clock.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "calculator/blocks/BlockFixture.h"
-#include "calculator/blocks/FormulaCheck.h"
 #include "calculator/blocks/FormulaEval.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 namespace {
-
-using FormulaCheckBlock = BlockTest<TFormulaCheck>;
-
-TEST_F(FormulaCheckBlock, SendsAnEmptyTextToExit1AndAnyOtherToExit2) {
-  Exit(1, "empty");
-  Exit(2, "formula");
-  const std::pair<TData, const char*> cases[] = {
-      {Str(""), "empty s:"},     {Str("2+3"), "formula s:2+3"},
-      {Str(" "), "formula s: "},  // blanks are text too
-      {Str("0"), "formula s:0"}, {Str(""), "empty s:"},
-  };
-  for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(Enter(1, text), Journal{expected}) << Show(text);
-  }
-}
 
 // The block's timer needs the platform installed before the block is built, so the platform
 // lives in a base initialised ahead of the harness.
@@ -35,16 +19,16 @@ struct HeadlessPlatformFirst {
 };
 
 struct FormulaEvalBlock : HeadlessPlatformFirst, BlockTest<TFormulaEval> {
-  Receiver& result = Exit(1, "result");
-  Receiver& again = Exit(2, "again");
-  Receiver& error = Exit(3, "error");
-  Source& degrees = Import(1, "degrees", Int(0));
+  Receiver& result = Exit(TFormulaEval::ExitResult, "result");
+  Receiver& again = Exit(TFormulaEval::ExitResultAgain, "again");
+  Receiver& error = Exit(TFormulaEval::ExitError, "error");
+  Source& degrees = Import(TFormulaEval::ImportDegrees, "degrees", Int(0));
 
   void SetUp() override {
     result.consume = true;  // storing X must not empty what exit 2 gets
   }
-  void Type(const char* formula) { Enter(1, Str(formula)); }
-  void Reset() { Enter(2); }
+  void Type(const char* formula) { Enter(TFormulaEval::EntryFormula, Str(formula)); }
+  void Reset() { Enter(TFormulaEval::EntryReset); }
   Journal Wait(std::int64_t ms) {
     exits.clear();
     platform.Advance(ms);

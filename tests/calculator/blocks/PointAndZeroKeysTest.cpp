@@ -1,23 +1,26 @@
-// PointZeros (the keys ",", "00", "000", each through its nested container) and Backspace,
-// driven through their standing elements with X offered on the import.
+// PointAndZeroKeys (the keys ",", "00", "000", each through its nested container), driven
+// through its standing element as the main network's PointZeros, with X offered on the import.
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "calculator/blocks/Backspace.h"
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/PointAndZeroKeys.h"
 
 namespace juv::testing {
 namespace {
 
-enum Key : std::uint16_t { Point = 1, DoubleZero = 2, TripleZero = 3 };
-
-struct PointZerosBlock : XKeyTest<TPointAndZeroKeys> {
-  Receiver& newX = Exit(1, "X");
+enum Key : std::uint16_t {
+  Point = TPointAndZeroKeys::EntryPoint,
+  DoubleZero = TPointAndZeroKeys::EntryDoubleZero,
+  TripleZero = TPointAndZeroKeys::EntryTripleZero
 };
 
-TEST_F(PointZerosBlock, EachKeyEditsX) {
+struct PointAndZeroKeysBlock : XKeyTest<TPointAndZeroKeys> {
+  Receiver& newX = Exit(TPointAndZeroKeys::ExitNewX, "X");
+};
+
+TEST_F(PointAndZeroKeysBlock, EachKeyEditsX) {
   struct Case {
     Key key;
     TData x;
@@ -47,41 +50,13 @@ TEST_F(PointZerosBlock, EachKeyEditsX) {
     EXPECT_EQ(Press(c.key, c.x), Journal{c.expected}) << "key " << c.key << ", X " << Show(c.x);
 }
 
-TEST_F(PointZerosBlock, EverySearchForThePointStartsAtTheFirstCharacter) {
+TEST_F(PointAndZeroKeysBlock, EverySearchForThePointStartsAtTheFirstCharacter) {
   // The first search finds the point at position 4; a search continuing from there would miss
   // the point of "1.5" and append a second one.
   EXPECT_EQ(Press(Point, Str("123.5")), Journal{"X s:123.5"});
   EXPECT_EQ(Press(Point, Str("1.5")), Journal{"X s:1.5"});
   EXPECT_EQ(Press(Point, Str("1")), Journal{"X s:1."});
   EXPECT_EQ(Press(Point, Str("1.")), Journal{"X s:1."});
-}
-
-struct BackspaceBlock : XKeyTest<TBackspace> {
-  Receiver& newX = Exit(1, "X");
-};
-
-TEST_F(BackspaceBlock, RemovesTheLastCharacter) {
-  const std::pair<TData, Journal> cases[] = {
-      {Str("123"), {"X s:12"}},
-      {Str("12."), {"X s:12"}},
-      {Str("12.5"), {"X s:12."}},
-      {Real(2.5), {"X s:2."}},
-      {Int(-42), {"X s:-4"}},
-      {Str("-5"), {"X s:-"}},  // works on characters: the sign is one of them
-      {Str("5"), {"X i:0"}},   // the last character leaves zero behind
-      {Int(0), {"X i:0"}},
-      {Str(""), {}},  // nothing to remove: no new X
-      {Null(), {}},
-  };
-  for (const auto& [xValue, expected] : cases) EXPECT_EQ(Press(xValue), expected) << Show(xValue);
-}
-
-TEST_F(BackspaceBlock, ThreeBackspacesAfterThreeDigitsLeaveZero) {
-  TData xValue = Str("123");
-  for (const char* expected : {"X s:12", "X s:1", "X i:0"}) {
-    EXPECT_EQ(Press(xValue), Journal{expected});
-    xValue = newX.got.back();
-  }
 }
 
 }  // namespace
