@@ -17,7 +17,7 @@ constexpr TLook kPanelLook = {.Role = "ClockTextPanel",
 constexpr TLook kListLook = {.Role = "WeekdayList",
                              .Bounds = {119, 189, 55, 80},
                              .Color = kSystemWindow,
-                             .Ctl3D = 0,
+                             .SunkenEdge = true,
                              .Visible = 0};
 
 }  // namespace
@@ -94,7 +94,7 @@ TClockPanel::TClockPanel(TControl* parentControl) {
   AddSeparator->Str1 = "";
   AddSeparator->Str2 = ":";
   Link<&TOZMemory::InValue>(AddSeparator->OutStrCat, ClockHourSep);
-  Link<&TOZMultiElement::ValExport, 1>(AddSeparator->ArgStr1, HourText);
+  Link<&TOZMultiElement::ValExport, THourText::ExportHour>(AddSeparator->ArgStr1, HourText);
   Link<&TOZMemory::ValValue>(AddSeparator->ArgStr2, SeparatorCell);
 
   DateText->Format = "    D.M.Y   ";
@@ -117,8 +117,8 @@ TClockPanel::TClockPanel(TControl* parentControl) {
   WeekdayTime->Format = "W";
 
   Nest<THourText>(HourText);
-  Link<&TOZStrCat::InStrCat>(HourText->OutExit(1), AddSeparator);
-  Link<&TOZTime::ValTime>(HourText->ArgImport(1), HourTime);
+  Link<&TOZStrCat::InStrCat>(HourText->OutExit(THourText::ExitHour), AddSeparator);
+  Link<&TOZTime::ValTime>(HourText->ArgImport(THourText::ImportHour), HourTime);
 
   // On 0 the separator falls back to its default " "; on 1 it becomes ":".
   TData one, zero;
@@ -136,7 +136,7 @@ TClockPanel::TClockPanel(TControl* parentControl) {
   TData space;
   MakeString(space, " ");
   SeparatorCell->SetDefault(space);
-  Link<&TOZMultiElement::InEntry, 1>(SeparatorCell->OutData, HourText);
+  Link<&TOZMultiElement::InEntry, THourText::EntryConvert>(SeparatorCell->OutData, HourText);
 
   Link<&TOZIf_else::InCompare>(BlinkState->OutData, BlinkTest);
 

@@ -54,7 +54,7 @@ TDigitPad::TDigitPad(TControl* parentControl) {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(0);
-  Link<&TOZChanelToIndex::InChannel, 1>(Boundary->OutEntry(1), DigitIndex);
+  Link<&TOZChanelToIndex::InChannel, 1>(Boundary->OutEntry(EntryZero), DigitIndex);
 
   // Channel k fires k - 1: the key with caption d is linked to channel d + 1.
   Link<&TOZChanelToIndex::InChannel, 9>(KeyEight->OutClick, DigitIndex);
@@ -63,7 +63,7 @@ TDigitPad::TDigitPad(TControl* parentControl) {
   Link<&TOZChanelToIndex::InChannel, 3>(KeyTwo->OutClick, DigitIndex);
   Link<&TOZChanelToIndex::InChannel, 4>(KeyThree->OutClick, DigitIndex);
 
-  Link<&TOZEditMulti::InExit, 1>(DigitIndex->OutIndex, Boundary);
+  Link<&TOZEditMulti::InExit, ExitDigit>(DigitIndex->OutIndex, Boundary);
 
   Link<&TOZChanelToIndex::InChannel, 6>(KeyFive->OutClick, DigitIndex);
   Link<&TOZChanelToIndex::InChannel, 7>(KeySix->OutClick, DigitIndex);

@@ -4,6 +4,8 @@
 // itself answers no click.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/logic/ozChanelToIndex.h"
 #include "elements/visual/ozButton.h"
@@ -13,6 +15,9 @@ namespace juv {
 
 class TDigitPad : public TPanelContainer {
  public:
+  static constexpr std::uint16_t EntryZero = 1;
+  static constexpr std::uint16_t ExitDigit = 1;
+
   explicit TDigitPad(TControl* parentControl);
 
   TOZEditMulti* Boundary;

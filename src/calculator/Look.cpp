@@ -10,7 +10,7 @@ void SetWindowLook(TOZWin& element, const TLook& look) {
   element.Height = look.Bounds.Height;
   element.TabOrder = look.TabOrder;
   element.Color = look.Color;
-  element.Ctl3D = look.Ctl3D;
+  element.Ctl3D = look.SunkenEdge ? 0 : 1;  // the element's 0 is the sunken edge
   element.Hint = look.Hint;
   element.Font = MakeFont(look.Font.Face, look.Font.Size, look.Font.Style, look.Font.Color);
   element.Transparent = look.Transparent;

@@ -79,7 +79,7 @@ struct TLook {
   std::int32_t TabOrder = 0;  // greater than 0: the control's place in the Tab order
   const char* Hint = "";      // the tooltip; empty: none
   std::uint8_t Transparent = 0;
-  std::uint8_t Ctl3D = 1;  // 0: a sunken edge
+  bool SunkenEdge = false;  // a sunken 3-D edge in place of the thin border
   std::uint8_t Visible = 1;
   std::uint8_t TextAlign = kAlignLeft;  // labels and panels
   std::uint8_t AutoSize = 0;            // labels: 1 fits the label to its text

@@ -1,41 +1,57 @@
 // How a value travels through the main network. "A -> B" is an event link; "reads" is a data
-// link, pulled when the element needs the value. A hub fires its numbered outputs in order, each
-// chain running to its end before the next; an output not named here is unused.
+// link, pulled when the element needs the value. A numbered list after an element gives its
+// numbered outputs: a hub's, which it fires in order, each chain running to its end before the
+// next, or a block's exits. An output not named here is unused. The network map test in
+// tests/calculator holds each such link, and each element named here, against the wiring below,
+// and says which wordings it reads.
 //
-// A digit: DigitPad (keys 1 to 9, and KeyZero through its entry 1) -> DigitHub:
+// A digit: DigitPad (keys 1 to 9; KeyZero -> DigitPad entry 1) -> DigitHub:
 //   1. DigitEntry (reads X from XFanOut, the entry mode from EntryModeFlag) -> SetXHub;
 //   2. EntryModeFlag entry 4: the next digit is appended.
 // Setting X, SetXHub:
-//   1. ResultMerge -> StoreXHub -> XValue -> RangeCheck: beyond 10^15 -> ShowErrorHub, else
-//      DisplayFormat -> DisplayHub -> Display, then EditTextHub -> EntryEdit without a change;
+//   1. ResultMerge -> StoreXHub -> XValue -> RangeCheck;
 //   2. EntryEdit with X as a change, so that after "Error. " the field still shows X.
+//   RangeCheck: 1. beyond 10^15, ShowErrorHub;  2. else DisplayFormat -> DisplayHub -> Display;
+//   3. then EditTextHub -> EntryEdit without a change.
 //   DigitEntry, UnaryOps, Backspace and ClearZero reach SetXHub directly; Arithmetic,
-//   PointZeros, MemoryKeys ("MR") and SwapWriteX through ResultHub. FactorialHub and FormulaEval
-//   (through ResultMerge entry 2) store X without step 2.
+//   PointZeros, MemoryKeys ("MR") and SwapWriteX through ResultHub -> SetXHub. FactorialHub and
+//   FormulaEval (through ResultMerge entry 2) store X without step 2. X is read through XFanOut
+//   (reads XValue) or XRelay (reads XFanOut).
+// Keys that change X: KeySign -> UnaryOps entry 1, KeySquare -> UnaryOps entry 2, KeySqrt ->
+//   UnaryOps entry 3; UnaryOps (reads XFanOut): 1. SetXHub;  2. StartNumberHub, after a square
+//   or a root. KeyBackspace -> Backspace (reads XFanOut) -> SetXHub. KeyPoint -> PointZeros
+//   entry 1, KeyDoubleZero -> PointZeros entry 2, KeyTripleZero -> PointZeros entry 3;
+//   PointZeros (reads XRelay) -> ResultHub. KeyFactorial -> Factorial (reads XFanOut) ->
+//   FactorialHub: 1. StoreXHub;  2. StartNumberHub.
 // An operator, + - x / D O: OperatorIndex (channel k fires k - 1) -> OperatorHub:
-//   2. Arithmetic entry 1 (reads X through XRelay, Y through YFanOut): with nothing pending it
-//      asks LatchYHub to copy X into Y; with an operation pending it sends Y op X to ResultHub
-//      first, then copies the new X into Y. LatchYHub -> LatchY (reads X) -> YValue -> YPanel;
+//   2. Arithmetic entry 1 (reads X through XRelay, Y through YFanOut): with nothing pending,
+//      Arithmetic -> LatchYHub to copy X into Y; with an operation pending, Arithmetic ->
+//      ResultHub with Y op X first, then LatchYHub takes the new X into Y. LatchYHub -> LatchY
+//      (reads XFanOut) -> YValue -> YPanel, and Y is read through YFanOut (reads YValue);
 //   3. EntryModeFlag entry 1: the next digit starts a new number.
-// "=": EqualsHub: 1. Arithmetic entry 2, Y op X -> ResultHub, Y stays;
+// "=": KeyEquals -> EqualsHub: 1. Arithmetic entry 2 -> ResultHub with Y op X; Y stays;
 //   2. StartNumberHub -> EntryModeFlag entry 2: the next digit starts a new number.
-// "C": KeyClear fires -1 into ClearHub:
+// "C": KeyClear (its value is -1) -> ClearHub:
 //   1. ClearZero -> SetXHub: X is 0;  2. OperatorHub, as if -1 were an operator: a pending
 //   operation is completed against that 0;  3. EntryModeFlag entry 3: digits are appended;
 //   4. FormulaEval entry 2: the typed formula is "0" again and stores 0.0 into X 60 ms later;
 //   5. YValue is cleared to 0.0;  6. Arithmetic entry 3: nothing is pending.
-// "YX": SwapReadY (reads Y) -> SwapTemp -> SwapHub: 1. LatchYHub: Y takes X;  2. SwapDelay,
-//   whose tick 60 ms later makes SwapWriteX (reads SwapTemp) -> ResultHub: X takes the old Y.
-// Errors: a failed Arithmetic, UnaryOps (the root of a negative X) or FormulaEval -> ErrorHub:
-//   1. ErrorDelay;  2. StartNumberHub. The tick 60 ms later: ShowErrorHub -> ErrorText ->
-//   ErrorFanHub: 1. DisplayHub -> Display;  2. EditTextHub -> EntryEdit without a change.
-//   Neither X nor Y changes. RangeCheck and Factorial (x! outside 0 to 17) report to
-//   ShowErrorHub at once.
-// A typed formula: Enter empties EntryEdit and sends its text to FormulaCheck: an empty text ->
-//   EditTextHub; any other -> FormulaEval, which evaluates it on its own tick 60 ms later, in
-//   degrees when RadioG is checked, and sends the result to ResultMerge entry 2 (a failure to
-//   ErrorHub, so "Error. " comes 120 ms after Enter).
-// The memory: MemoryKeys reads X through XRelay; "MR" -> ResultHub, a new M -> MemoryPanel.
+// "YX": KeySwap -> SwapReadY (reads YFanOut) -> SwapTemp -> SwapHub: 1. LatchYHub: Y takes X;
+//   2. SwapDelay -> SwapWriteX (reads SwapTemp) -> ResultHub at its tick 60 ms later: X takes
+//   the old Y.
+// Errors: Arithmetic -> ErrorHub when Y op X fails, UnaryOps -> ErrorHub for the root of a
+//   negative X and FormulaEval -> ErrorHub for a formula that fails. ErrorHub: 1. ErrorDelay;
+//   2. StartNumberHub. ErrorDelay -> ShowErrorHub at its tick 60 ms later; ShowErrorHub ->
+//   ErrorText -> ErrorFanHub: 1. DisplayHub -> Display;  2. EditTextHub -> EntryEdit without a
+//   change. Neither X nor Y changes. Factorial -> ShowErrorHub at once for x! outside 0 to 17,
+//   as RangeCheck does for an X beyond 10^15.
+// A typed formula: Enter empties EntryEdit and sends its text on, EntryEdit -> FormulaCheck:
+//   1. an empty text, EditTextHub;  2. any other, FormulaEval entry 1. FormulaEval (reads
+//   RadioG) evaluates the text on its own tick 60 ms later, in degrees when RadioG is checked,
+//   and FormulaEval -> ResultMerge entry 2 with the result; a failure goes to ErrorHub, so
+//   "Error. " comes 120 ms after Enter.
+// The memory: MemoryKeys reads X through XRelay; MemoryKeys: 1. ResultHub, for "MR";
+//   2. MemoryPanel, with each new M.
 // The clock: ClockPanel runs on its own one-second timer and is linked to nothing.
 //
 // Why errors and the exchange wait 60 ms: ErrorDelay and SwapDelay are one-shot timers, so the
@@ -59,6 +75,7 @@
 #include "calculator/blocks/Factorial.h"
 #include "calculator/blocks/FormulaCheck.h"
 #include "calculator/blocks/FormulaEval.h"
+#include "calculator/blocks/Operator.h"
 #include "calculator/blocks/PendingOperation.h"
 #include "calculator/blocks/PointAndZeroKeys.h"
 #include "calculator/blocks/RangeCheck.h"
@@ -123,7 +140,7 @@ constexpr TLook kFormLook[] = {
      .Bounds = {20, 220, 280, 21},
      .Caption = "0",
      .Color = kSystemWindow,
-     .Ctl3D = 0},
+     .SunkenEdge = true},
 
     // The bottom row: the angle unit of typed formulas, R for radians and G for degrees, on
     // either side of the clock. Radians at start.
@@ -246,210 +263,189 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
              KeyTripleZero, KeyMultiply, KeySqrt, KeySquare, KeyDoubleZero, KeyMinus, KeyO, KeyD,
              KeyPlus, KeyEquals, YCaption, KeyFactorial, MemoryCaption, EntryEdit, RadioR, RadioG);
 
+  // The elements' settings, and the containers of the standing elements, in the creation order:
+  // the order the panels are attached in is the order they are stacked and visited by Tab in.
   StartNumberHub->SetOutCount(1);
-  Link<&TOZMultiElement::InEntry, 2>(StartNumberHub->OutEvent(1), EntryModeFlag);
-
   Nest<TResultMerge>(ResultMerge);
-  Link<&TOZHub::InEvent>(ResultMerge->OutExit(1), StoreXHub);
-
-  Link<&TOZHub::InEvent>(OperatorIndex->OutIndex, OperatorHub);
-
   ResultHub->SetOutCount(1);
-  Link<&TOZHub::InEvent>(ResultHub->OutEvent(1), SetXHub);
-
-  Link<&TOZMultiElement::InEntry, 1>(EntryEdit->OutEnter, FormulaCheck);
-
-  Link<&TOZGetData::ValData, 2>(SwapReadY->ArgData, YFanOut);
-  Link<&TOZMemory::InValue>(SwapReadY->OutData, SwapTemp);
-
   Nest<TUnaryOps>(UnaryOps);
-  Link<&TOZGetData::ValData, 5>(UnaryOps->ArgImport(1), XFanOut);
-  Link<&TOZHub::InEvent>(UnaryOps->OutExit(1), SetXHub);
-  Link<&TOZHub::InEvent>(UnaryOps->OutExit(2), StartNumberHub);
-  Link<&TOZHub::InEvent>(UnaryOps->OutExit(3), ErrorHub);
-
-  Link<&TOZChanelToIndex::InChannel, 2>(KeyMinus->OutClick, OperatorIndex);
-
-  Link<&TOZMultiElement::InEntry, 3>(KeyTripleZero->OutClick, PointZeros);
-
-  Link<&TOZChanelToIndex::InChannel, 4>(KeyDivide->OutClick, OperatorIndex);
-
   ErrorHub->SetOutCount(3);
-  Link<&TOZTimer::InStart>(ErrorHub->OutEvent(1), ErrorDelay);
-  Link<&TOZHub::InEvent>(ErrorHub->OutEvent(2), StartNumberHub);
-
-  Link<&TOZMultiElement::InEntry, 1>(KeyPoint->OutClick, PointZeros);
-
-  Link<&TOZHub::InEvent>(SwapTemp->OutData, SwapHub);
-
   Nest<TBackspace>(Backspace);
-  Link<&TOZGetData::ValData, 4>(Backspace->ArgImport(1), XFanOut);
-  Link<&TOZHub::InEvent>(Backspace->OutExit(1), SetXHub);
+  OperatorHub->SetOutCount(3);
+  DigitHub->SetOutCount(2);
+  SwapHub->SetOutCount(2);
+  Nest<TMemoryPanel>(MemoryPanel);
+  Nest<TEntryModeFlag>(EntryModeFlag);
+  SetXHub->SetOutCount(2);
+  XValue->SetDefault(StringValue("0"));
+  ClearHub->SetOutCount(6);
+  ClearZero->Data = IntegerValue(0);
+  EqualsHub->SetOutCount(2);
+  Nest<TDisplayFormat>(DisplayFormat);
+  ErrorText->Data = StringValue("Error. ");
+  LatchYHub->SetOutCount(1);
+  Nest<TDigitPad>(DigitPad);
+  EditTextHub->SetOutCount(1);
+  Nest<TPointAndZeroKeys>(PointZeros);
+  Nest<TRangeCheck>(RangeCheck);
+  ShowErrorHub->SetOutCount(1);
+  Nest<TDigitEntry>(DigitEntry);
+  SetUpDelay(ErrorDelay);
+  Nest<TFormulaCheck>(FormulaCheck);
+  Nest<TFactorial>(Factorial);
+  YValue->SetDefault(RealValue(0.0));
+  SetUpDelay(SwapDelay);
+  Nest<TMemoryKeys>(MemoryKeys);
+  DisplayHub->SetOutCount(1);
+  ErrorFanHub->SetOutCount(2);
+  KeyClear->Data = IntegerValue(IndexOf(TOperator::Clear));
+  ApplyLook(KeyClear, kClearLook);
+  StoreXHub->SetOutCount(1);
+  FactorialHub->SetOutCount(2);
+  Nest<TPendingOperation>(Arithmetic);
+  Nest<TClockPanel>(ClockPanel);
+  Nest<TFormulaEval>(FormulaEval);
+  Nest<TYPanel>(YPanel);
 
+  // The links, path by path as the map at the top of this file tells them. Nothing above fires
+  // an event or reads a data input: settings and defaults are only stored, the looks and the
+  // containers make windows whose outputs the network does not link, so no link is needed
+  // before its path is complete. Each output and data input holds one link, so the order of the
+  // statements below does not matter either.
+
+  // A digit.
+  Link<&TOZMultiElement::InEntry, TDigitPad::EntryZero>(KeyZero->OutClick, DigitPad);
+  Link<&TOZHub::InEvent>(DigitPad->OutExit(TDigitPad::ExitDigit), DigitHub);
+  Link<&TOZMultiElement::InEntry, TDigitEntry::EntryDigit>(DigitHub->OutEvent(1), DigitEntry);
+  Link<&TOZMultiElement::InEntry, TEntryModeFlag::EntryDigit>(DigitHub->OutEvent(2), EntryModeFlag);
+  Link<&TOZGetData::ValData, 2>(DigitEntry->ArgImport(TDigitEntry::ImportX), XFanOut);
+  Link<&TOZMultiElement::ValExport, TEntryModeFlag::ExportMode>(
+      DigitEntry->ArgImport(TDigitEntry::ImportEntryMode), EntryModeFlag);
+  Link<&TOZHub::InEvent>(DigitEntry->OutExit(TDigitEntry::ExitNewX), SetXHub);
+
+  // Setting X.
+  Link<&TOZMultiElement::InEntry, TResultMerge::EntrySetX>(SetXHub->OutEvent(1), ResultMerge);
+  Link<&TOZEdit::InText>(SetXHub->OutEvent(2), EntryEdit);
+  Link<&TOZHub::InEvent>(ResultMerge->OutExit(TResultMerge::ExitNewX), StoreXHub);
+  Link<&TOZMemory::InValue>(StoreXHub->OutEvent(1), XValue);
+  Link<&TOZMultiElement::InEntry, TRangeCheck::EntryX>(XValue->OutData, RangeCheck);
+  Link<&TOZHub::InEvent>(RangeCheck->OutExit(TRangeCheck::ExitOutOfRange), ShowErrorHub);
+  Link<&TOZMultiElement::InEntry, TDisplayFormat::EntryValue>(
+      RangeCheck->OutExit(TRangeCheck::ExitDisplay), DisplayFormat);
+  Link<&TOZHub::InEvent>(RangeCheck->OutExit(TRangeCheck::ExitEntryField), EditTextHub);
+  Link<&TOZHub::InEvent>(DisplayFormat->OutExit(TDisplayFormat::ExitText), DisplayHub);
+  Link<&TOZLabel::InText>(DisplayHub->OutEvent(1), Display);
+  Link<&TOZEdit::InTextQuiet>(EditTextHub->OutEvent(1), EntryEdit);
+  Link<&TOZHub::InEvent>(ResultHub->OutEvent(1), SetXHub);
+  Link<&TOZMemory::ValValue>(XFanOut->ArgData, XValue);
   Link<&TOZGetData::ValData, 1>(XRelay->ArgData, XFanOut);
 
-  OperatorHub->SetOutCount(3);
-  Link<&TOZMultiElement::InEntry, 1>(OperatorHub->OutEvent(2), Arithmetic);
-  Link<&TOZMultiElement::InEntry, 1>(OperatorHub->OutEvent(3), EntryModeFlag);
-
-  Link<&TOZMultiElement::InEntry, 3>(KeySqrt->OutClick, UnaryOps);
-
-  Link<&TOZChanelToIndex::InChannel, 5>(KeyD->OutClick, OperatorIndex);
-
-  DigitHub->SetOutCount(2);
-  Link<&TOZMultiElement::InEntry, 1>(DigitHub->OutEvent(1), DigitEntry);
-  Link<&TOZMultiElement::InEntry, 4>(DigitHub->OutEvent(2), EntryModeFlag);
-
-  Link<&TOZDoData::InDoData>(KeySwap->OutClick, SwapReadY);
-
-  Link<&TOZMultiElement::InEntry, 2>(KeySquare->OutClick, UnaryOps);
-
-  Link<&TOZMultiElement::InEntry, 1>(KeyFactorial->OutClick, Factorial);
-
-  SwapHub->SetOutCount(2);
-  Link<&TOZHub::InEvent>(SwapHub->OutEvent(1), LatchYHub);
-  Link<&TOZTimer::InStart>(SwapHub->OutEvent(2), SwapDelay);
-
-  Link<&TOZMultiElement::InEntry, 2>(KeyDoubleZero->OutClick, PointZeros);
-
-  Nest<TMemoryPanel>(MemoryPanel);
-
-  Nest<TEntryModeFlag>(EntryModeFlag);
-
-  Link<&TOZHub::InEvent>(KeyEquals->OutClick, EqualsHub);
-
-  Link<&TOZChanelToIndex::InChannel, 3>(KeyMultiply->OutClick, OperatorIndex);
-
-  Link<&TOZMultiElement::InEntry, 1>(KeyZero->OutClick, DigitPad);
-
-  SetXHub->SetOutCount(2);
-  Link<&TOZMultiElement::InEntry, 1>(SetXHub->OutEvent(1), ResultMerge);
-  Link<&TOZEdit::InText>(SetXHub->OutEvent(2), EntryEdit);
-
-  XValue->SetDefault(StringValue("0"));
-  Link<&TOZMultiElement::InEntry, 1>(XValue->OutData, RangeCheck);
-
-  Link<&TOZMultiElement::InEntry, 1>(KeyBackspace->OutClick, Backspace);
-
-  Link<&TOZMultiElement::InEntry, 1>(KeySign->OutClick, UnaryOps);
-
-  ClearHub->SetOutCount(6);
-  Link<&TOZDoData::InDoData>(ClearHub->OutEvent(1), ClearZero);
-  Link<&TOZHub::InEvent>(ClearHub->OutEvent(2), OperatorHub);
-  Link<&TOZMultiElement::InEntry, 3>(ClearHub->OutEvent(3), EntryModeFlag);
-  Link<&TOZMultiElement::InEntry, 2>(ClearHub->OutEvent(4), FormulaEval);
-  Link<&TOZMemory::InClear>(ClearHub->OutEvent(5), YValue);
-  Link<&TOZMultiElement::InEntry, 3>(ClearHub->OutEvent(6), Arithmetic);
-
-  ClearZero->Data = IntegerValue(0);
-  Link<&TOZHub::InEvent>(ClearZero->OutData, SetXHub);
-
-  EqualsHub->SetOutCount(2);
-  Link<&TOZMultiElement::InEntry, 2>(EqualsHub->OutEvent(1), Arithmetic);
-  Link<&TOZHub::InEvent>(EqualsHub->OutEvent(2), StartNumberHub);
-
-  Link<&TOZChanelToIndex::InChannel, 6>(KeyO->OutClick, OperatorIndex);
-
-  Nest<TDisplayFormat>(DisplayFormat);
-  Link<&TOZHub::InEvent>(DisplayFormat->OutExit(1), DisplayHub);
-
-  ErrorText->Data = StringValue("Error. ");
-  Link<&TOZHub::InEvent>(ErrorText->OutData, ErrorFanHub);
-
-  LatchYHub->SetOutCount(1);
-  Link<&TOZDoData::InDoData>(LatchYHub->OutEvent(1), LatchY);
-
-  Nest<TDigitPad>(DigitPad);
-  Link<&TOZHub::InEvent>(DigitPad->OutExit(1), DigitHub);
-
-  EditTextHub->SetOutCount(1);
-  Link<&TOZEdit::InTextQuiet>(EditTextHub->OutEvent(1), EntryEdit);
-
-  Nest<TPointAndZeroKeys>(PointZeros);
-  Link<&TOZGetData::ValData, 3>(PointZeros->ArgImport(1), XRelay);
-  Link<&TOZHub::InEvent>(PointZeros->OutExit(1), ResultHub);
-
-  Nest<TRangeCheck>(RangeCheck);
-  Link<&TOZHub::InEvent>(RangeCheck->OutExit(1), ShowErrorHub);
-  Link<&TOZMultiElement::InEntry, 1>(RangeCheck->OutExit(2), DisplayFormat);
-  Link<&TOZHub::InEvent>(RangeCheck->OutExit(3), EditTextHub);
-
-  Link<&TOZMemory::ValValue>(XFanOut->ArgData, XValue);
-
-  ShowErrorHub->SetOutCount(1);
-  Link<&TOZDoData::InDoData>(ShowErrorHub->OutEvent(1), ErrorText);
-
-  Nest<TDigitEntry>(DigitEntry);
-  Link<&TOZGetData::ValData, 2>(DigitEntry->ArgImport(1), XFanOut);
-  Link<&TOZMultiElement::ValExport, 1>(DigitEntry->ArgImport(2), EntryModeFlag);
-  Link<&TOZHub::InEvent>(DigitEntry->OutExit(1), SetXHub);
-
-  SetUpDelay(ErrorDelay);
-  Link<&TOZHub::InEvent>(ErrorDelay->OutTimer, ShowErrorHub);
-
-  Nest<TFormulaCheck>(FormulaCheck);
-  Link<&TOZHub::InEvent>(FormulaCheck->OutExit(1), EditTextHub);
-  Link<&TOZMultiElement::InEntry, 1>(FormulaCheck->OutExit(2), FormulaEval);
-
-  Link<&TOZChanelToIndex::InChannel, 1>(KeyPlus->OutClick, OperatorIndex);
-
-  Link<&TOZGetData::ValData, 3>(LatchY->ArgData, XFanOut);
-  Link<&TOZMemory::InValue>(LatchY->OutData, YValue);
-
-  Link<&TOZMemory::ValValue>(YFanOut->ArgData, YValue);
-
-  Link<&TOZMemory::ValValue>(SwapWriteX->ArgData, SwapTemp);
-  Link<&TOZHub::InEvent>(SwapWriteX->OutData, ResultHub);
-
-  Nest<TFactorial>(Factorial);
-  Link<&TOZGetData::ValData, 6>(Factorial->ArgImport(1), XFanOut);
-  Link<&TOZHub::InEvent>(Factorial->OutExit(1), FactorialHub);
-  Link<&TOZHub::InEvent>(Factorial->OutExit(2), ShowErrorHub);
-
-  YValue->SetDefault(RealValue(0.0));
-  Link<&TOZMultiElement::InEntry, 1>(YValue->OutData, YPanel);
-
-  SetUpDelay(SwapDelay);
-  Link<&TOZDoData::InDoData>(SwapDelay->OutTimer, SwapWriteX);
-
-  Nest<TMemoryKeys>(MemoryKeys);
-  Link<&TOZGetData::ValData, 1>(MemoryKeys->ArgImport(1), XRelay);
-  Link<&TOZHub::InEvent>(MemoryKeys->OutExit(1), ResultHub);
-  Link<&TOZMultiElement::InEntry, 1>(MemoryKeys->OutExit(2), MemoryPanel);
-
-  DisplayHub->SetOutCount(1);
-  Link<&TOZLabel::InText>(DisplayHub->OutEvent(1), Display);
-
-  ErrorFanHub->SetOutCount(2);
-  Link<&TOZHub::InEvent>(ErrorFanHub->OutEvent(1), DisplayHub);
-  Link<&TOZHub::InEvent>(ErrorFanHub->OutEvent(2), EditTextHub);
-
-  KeyClear->Data = IntegerValue(-1);
-  ApplyLook(KeyClear, kClearLook);
-  Link<&TOZHub::InEvent>(KeyClear->OutClick, ClearHub);
-
-  StoreXHub->SetOutCount(1);
-  Link<&TOZMemory::InValue>(StoreXHub->OutEvent(1), XValue);
-
-  FactorialHub->SetOutCount(2);
+  // Keys that change X.
+  Link<&TOZMultiElement::InEntry, TUnaryOps::EntrySign>(KeySign->OutClick, UnaryOps);
+  Link<&TOZMultiElement::InEntry, TUnaryOps::EntrySquare>(KeySquare->OutClick, UnaryOps);
+  Link<&TOZMultiElement::InEntry, TUnaryOps::EntrySqrt>(KeySqrt->OutClick, UnaryOps);
+  Link<&TOZGetData::ValData, 5>(UnaryOps->ArgImport(TUnaryOps::ImportX), XFanOut);
+  Link<&TOZHub::InEvent>(UnaryOps->OutExit(TUnaryOps::ExitResult), SetXHub);
+  Link<&TOZHub::InEvent>(UnaryOps->OutExit(TUnaryOps::ExitStartNumber), StartNumberHub);
+  Link<&TOZMultiElement::InEntry, TBackspace::EntryKey>(KeyBackspace->OutClick, Backspace);
+  Link<&TOZGetData::ValData, 4>(Backspace->ArgImport(TBackspace::ImportX), XFanOut);
+  Link<&TOZHub::InEvent>(Backspace->OutExit(TBackspace::ExitNewX), SetXHub);
+  Link<&TOZMultiElement::InEntry, TPointAndZeroKeys::EntryPoint>(KeyPoint->OutClick, PointZeros);
+  Link<&TOZMultiElement::InEntry, TPointAndZeroKeys::EntryDoubleZero>(KeyDoubleZero->OutClick,
+                                                                      PointZeros);
+  Link<&TOZMultiElement::InEntry, TPointAndZeroKeys::EntryTripleZero>(KeyTripleZero->OutClick,
+                                                                      PointZeros);
+  Link<&TOZGetData::ValData, 3>(PointZeros->ArgImport(TPointAndZeroKeys::ImportX), XRelay);
+  Link<&TOZHub::InEvent>(PointZeros->OutExit(TPointAndZeroKeys::ExitNewX), ResultHub);
+  Link<&TOZMultiElement::InEntry, TFactorial::EntryKey>(KeyFactorial->OutClick, Factorial);
+  Link<&TOZGetData::ValData, 6>(Factorial->ArgImport(TFactorial::ImportX), XFanOut);
+  Link<&TOZHub::InEvent>(Factorial->OutExit(TFactorial::ExitResult), FactorialHub);
   Link<&TOZHub::InEvent>(FactorialHub->OutEvent(1), StoreXHub);
   Link<&TOZHub::InEvent>(FactorialHub->OutEvent(2), StartNumberHub);
 
-  Nest<TPendingOperation>(Arithmetic);
-  Link<&TOZGetData::ValData, 4>(Arithmetic->ArgImport(1), XRelay);
-  Link<&TOZGetData::ValData, 1>(Arithmetic->ArgImport(2), YFanOut);
-  Link<&TOZHub::InEvent>(Arithmetic->OutExit(1), ResultHub);
-  Link<&TOZHub::InEvent>(Arithmetic->OutExit(2), ErrorHub);
-  Link<&TOZHub::InEvent>(Arithmetic->OutExit(3), LatchYHub);
+  // An operator, + - x / D O.
+  Link<&TOZChanelToIndex::InChannel, ChannelOf(TOperator::Plus)>(KeyPlus->OutClick, OperatorIndex);
+  Link<&TOZChanelToIndex::InChannel, ChannelOf(TOperator::Minus)>(KeyMinus->OutClick,
+                                                                  OperatorIndex);
+  Link<&TOZChanelToIndex::InChannel, ChannelOf(TOperator::Multiply)>(KeyMultiply->OutClick,
+                                                                     OperatorIndex);
+  Link<&TOZChanelToIndex::InChannel, ChannelOf(TOperator::Divide)>(KeyDivide->OutClick,
+                                                                   OperatorIndex);
+  Link<&TOZChanelToIndex::InChannel, ChannelOf(TOperator::D)>(KeyD->OutClick, OperatorIndex);
+  Link<&TOZChanelToIndex::InChannel, ChannelOf(TOperator::O)>(KeyO->OutClick, OperatorIndex);
+  Link<&TOZHub::InEvent>(OperatorIndex->OutIndex, OperatorHub);
+  Link<&TOZMultiElement::InEntry, TPendingOperation::EntryOperator>(OperatorHub->OutEvent(2),
+                                                                    Arithmetic);
+  Link<&TOZMultiElement::InEntry, TEntryModeFlag::EntryOperator>(OperatorHub->OutEvent(3),
+                                                                 EntryModeFlag);
+  Link<&TOZGetData::ValData, 4>(Arithmetic->ArgImport(TPendingOperation::ImportX), XRelay);
+  Link<&TOZGetData::ValData, 1>(Arithmetic->ArgImport(TPendingOperation::ImportY), YFanOut);
+  Link<&TOZHub::InEvent>(Arithmetic->OutExit(TPendingOperation::ExitResult), ResultHub);
+  Link<&TOZHub::InEvent>(Arithmetic->OutExit(TPendingOperation::ExitCopyXToY), LatchYHub);
+  Link<&TOZDoData::InDoData>(LatchYHub->OutEvent(1), LatchY);
+  Link<&TOZGetData::ValData, 3>(LatchY->ArgData, XFanOut);
+  Link<&TOZMemory::InValue>(LatchY->OutData, YValue);
+  Link<&TOZMultiElement::InEntry, TYPanel::EntryValue>(YValue->OutData, YPanel);
+  Link<&TOZMemory::ValValue>(YFanOut->ArgData, YValue);
 
-  Nest<TClockPanel>(ClockPanel);
+  // "=".
+  Link<&TOZHub::InEvent>(KeyEquals->OutClick, EqualsHub);
+  Link<&TOZMultiElement::InEntry, TPendingOperation::EntryEquals>(EqualsHub->OutEvent(1),
+                                                                  Arithmetic);
+  Link<&TOZHub::InEvent>(EqualsHub->OutEvent(2), StartNumberHub);
+  Link<&TOZMultiElement::InEntry, TEntryModeFlag::EntryResult>(StartNumberHub->OutEvent(1),
+                                                               EntryModeFlag);
 
-  Nest<TFormulaEval>(FormulaEval);
-  Link<&TOZRadioButton::ValChecked>(FormulaEval->ArgImport(1), RadioG);
-  Link<&TOZMultiElement::InEntry, 2>(FormulaEval->OutExit(1), ResultMerge);
-  Link<&TOZHub::InEvent>(FormulaEval->OutExit(3), ErrorHub);
+  // "C".
+  Link<&TOZHub::InEvent>(KeyClear->OutClick, ClearHub);
+  Link<&TOZDoData::InDoData>(ClearHub->OutEvent(1), ClearZero);
+  Link<&TOZHub::InEvent>(ClearHub->OutEvent(2), OperatorHub);
+  Link<&TOZMultiElement::InEntry, TEntryModeFlag::EntryClear>(ClearHub->OutEvent(3), EntryModeFlag);
+  Link<&TOZMultiElement::InEntry, TFormulaEval::EntryReset>(ClearHub->OutEvent(4), FormulaEval);
+  Link<&TOZMemory::InClear>(ClearHub->OutEvent(5), YValue);
+  Link<&TOZMultiElement::InEntry, TPendingOperation::EntryClear>(ClearHub->OutEvent(6), Arithmetic);
+  Link<&TOZHub::InEvent>(ClearZero->OutData, SetXHub);
 
-  Nest<TYPanel>(YPanel);
+  // "YX".
+  Link<&TOZDoData::InDoData>(KeySwap->OutClick, SwapReadY);
+  Link<&TOZGetData::ValData, 2>(SwapReadY->ArgData, YFanOut);
+  Link<&TOZMemory::InValue>(SwapReadY->OutData, SwapTemp);
+  Link<&TOZHub::InEvent>(SwapTemp->OutData, SwapHub);
+  Link<&TOZHub::InEvent>(SwapHub->OutEvent(1), LatchYHub);
+  Link<&TOZTimer::InStart>(SwapHub->OutEvent(2), SwapDelay);
+  Link<&TOZDoData::InDoData>(SwapDelay->OutTimer, SwapWriteX);
+  Link<&TOZMemory::ValValue>(SwapWriteX->ArgData, SwapTemp);
+  Link<&TOZHub::InEvent>(SwapWriteX->OutData, ResultHub);
+
+  // Errors.
+  Link<&TOZHub::InEvent>(Arithmetic->OutExit(TPendingOperation::ExitError), ErrorHub);
+  Link<&TOZHub::InEvent>(UnaryOps->OutExit(TUnaryOps::ExitError), ErrorHub);
+  Link<&TOZHub::InEvent>(FormulaEval->OutExit(TFormulaEval::ExitError), ErrorHub);
+  Link<&TOZTimer::InStart>(ErrorHub->OutEvent(1), ErrorDelay);
+  Link<&TOZHub::InEvent>(ErrorHub->OutEvent(2), StartNumberHub);
+  Link<&TOZHub::InEvent>(ErrorDelay->OutTimer, ShowErrorHub);
+  Link<&TOZDoData::InDoData>(ShowErrorHub->OutEvent(1), ErrorText);
+  Link<&TOZHub::InEvent>(ErrorText->OutData, ErrorFanHub);
+  Link<&TOZHub::InEvent>(ErrorFanHub->OutEvent(1), DisplayHub);
+  Link<&TOZHub::InEvent>(ErrorFanHub->OutEvent(2), EditTextHub);
+  Link<&TOZHub::InEvent>(Factorial->OutExit(TFactorial::ExitOutOfRange), ShowErrorHub);
+
+  // A typed formula.
+  Link<&TOZMultiElement::InEntry, TFormulaCheck::EntryText>(EntryEdit->OutEnter, FormulaCheck);
+  Link<&TOZHub::InEvent>(FormulaCheck->OutExit(TFormulaCheck::ExitEmpty), EditTextHub);
+  Link<&TOZMultiElement::InEntry, TFormulaEval::EntryFormula>(
+      FormulaCheck->OutExit(TFormulaCheck::ExitFormula), FormulaEval);
+  Link<&TOZRadioButton::ValChecked>(FormulaEval->ArgImport(TFormulaEval::ImportDegrees), RadioG);
+  Link<&TOZMultiElement::InEntry, TResultMerge::EntryFormulaResult>(
+      FormulaEval->OutExit(TFormulaEval::ExitResult), ResultMerge);
+
+  // The memory.
+  Link<&TOZGetData::ValData, 1>(MemoryKeys->ArgImport(TMemoryKeys::ImportX), XRelay);
+  Link<&TOZHub::InEvent>(MemoryKeys->OutExit(TMemoryKeys::ExitRecall), ResultHub);
+  Link<&TOZMultiElement::InEntry, TMemoryPanel::EntryValue>(
+      MemoryKeys->OutExit(TMemoryKeys::ExitNewM), MemoryPanel);
+
+  // The clock: ClockPanel is linked to nothing.
 }
 
 }  // namespace juv

@@ -5,9 +5,9 @@
 // The constructor is the whole wiring: it creates the elements in their fixed creation order,
 // which is the order their windows are stacked and visited by Tab in, gives the controls their
 // looks from the form's look table, then goes through the elements in the creation order,
-// setting each one up, building and attaching a standing element's container at its turn, and
-// storing the element's outgoing links. It keeps no state of its own: X, Y, the entry mode and
-// the memory live in the elements. MainNetwork.cpp opens with a map of the paths a value takes.
+// setting each one up and building and attaching a standing element's container at its turn.
+// Last it stores the links, grouped by the paths of the map MainNetwork.cpp opens with. It keeps
+// no state of its own: X, Y, the entry mode and the memory live in the elements.
 //
 // The elements and container objects belong to the entry routine's top-level list; this object
 // only names them, so it must not be used once the program has released them.
@@ -110,6 +110,83 @@ class TMainNetwork {
   TOZChildPanel* ClockPanel;
   TOZMultiElement* FormulaEval;
   TOZChildPanel* YPanel;
+
+  // Calls visit(name, element) for every element named above, in the creation order, so that a
+  // check can hold the wiring against the map by the names the map uses.
+  template <class Visit>
+  void ForEachElement(Visit&& visit) const {
+    visit("StartNumberHub", StartNumberHub);
+    visit("ResultMerge", ResultMerge);
+    visit("OperatorIndex", OperatorIndex);
+    visit("RadioG", RadioG);
+    visit("ResultHub", ResultHub);
+    visit("EntryEdit", EntryEdit);
+    visit("SwapReadY", SwapReadY);
+    visit("MemoryCaption", MemoryCaption);
+    visit("UnaryOps", UnaryOps);
+    visit("KeyMinus", KeyMinus);
+    visit("KeyTripleZero", KeyTripleZero);
+    visit("KeyDivide", KeyDivide);
+    visit("ErrorHub", ErrorHub);
+    visit("KeyPoint", KeyPoint);
+    visit("SwapTemp", SwapTemp);
+    visit("Backspace", Backspace);
+    visit("XRelay", XRelay);
+    visit("OperatorHub", OperatorHub);
+    visit("KeySqrt", KeySqrt);
+    visit("KeyD", KeyD);
+    visit("DigitHub", DigitHub);
+    visit("KeySwap", KeySwap);
+    visit("KeySquare", KeySquare);
+    visit("KeyFactorial", KeyFactorial);
+    visit("SwapHub", SwapHub);
+    visit("KeyDoubleZero", KeyDoubleZero);
+    visit("RadioR", RadioR);
+    visit("Display", Display);
+    visit("MemoryPanel", MemoryPanel);
+    visit("EntryModeFlag", EntryModeFlag);
+    visit("KeyEquals", KeyEquals);
+    visit("KeyMultiply", KeyMultiply);
+    visit("KeyZero", KeyZero);
+    visit("SetXHub", SetXHub);
+    visit("XValue", XValue);
+    visit("KeyBackspace", KeyBackspace);
+    visit("KeySign", KeySign);
+    visit("ClearHub", ClearHub);
+    visit("ClearZero", ClearZero);
+    visit("EqualsHub", EqualsHub);
+    visit("KeyO", KeyO);
+    visit("DisplayFormat", DisplayFormat);
+    visit("ErrorText", ErrorText);
+    visit("LatchYHub", LatchYHub);
+    visit("YCaption", YCaption);
+    visit("DigitPad", DigitPad);
+    visit("EditTextHub", EditTextHub);
+    visit("PointZeros", PointZeros);
+    visit("RangeCheck", RangeCheck);
+    visit("XFanOut", XFanOut);
+    visit("ShowErrorHub", ShowErrorHub);
+    visit("DigitEntry", DigitEntry);
+    visit("ErrorDelay", ErrorDelay);
+    visit("FormulaCheck", FormulaCheck);
+    visit("KeyPlus", KeyPlus);
+    visit("LatchY", LatchY);
+    visit("YFanOut", YFanOut);
+    visit("SwapWriteX", SwapWriteX);
+    visit("Factorial", Factorial);
+    visit("YValue", YValue);
+    visit("SwapDelay", SwapDelay);
+    visit("MemoryKeys", MemoryKeys);
+    visit("DisplayHub", DisplayHub);
+    visit("ErrorFanHub", ErrorFanHub);
+    visit("KeyClear", KeyClear);
+    visit("StoreXHub", StoreXHub);
+    visit("FactorialHub", FactorialHub);
+    visit("Arithmetic", Arithmetic);
+    visit("ClockPanel", ClockPanel);
+    visit("FormulaEval", FormulaEval);
+    visit("YPanel", YPanel);
+  }
 
  private:
   template <class T, class... Args>

@@ -66,7 +66,7 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   Boundary->SetExportCount(0);
 
   MemRecall->Data = TData();
-  Link<&TOZEditMulti::InExit, 1>(MemRecall->OutData, Boundary);
+  Link<&TOZEditMulti::InExit, ExitRecall>(MemRecall->OutData, Boundary);
   Link<&TOZGetData::ValData, 2>(MemRecall->ArgData, MemRead);
 
   // X + M: Op1 is X, Op2 is M.
@@ -94,7 +94,7 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
 
   Link<&TOZMath::InDoOperation>(KeyMMinus->OutClick, MemSubtract);
 
-  Link<&TOZEditMulti::ValImport, 1>(MemXRead->ArgData, Boundary);
+  Link<&TOZEditMulti::ValImport, ImportX>(MemXRead->ArgData, Boundary);
 
   Link<&TOZMemory::ValValue>(MemRead->ArgData, MemoryCell);
 
@@ -109,7 +109,7 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   TData zero;
   MakeReal(zero, 0.0);
   MemoryCell->SetDefault(zero);
-  Link<&TOZEditMulti::InExit, 2>(MemoryCell->OutData, Boundary);
+  Link<&TOZEditMulti::InExit, ExitNewM>(MemoryCell->OutData, Boundary);
 
   // X - X: 0 for a finite X, NaN for an infinite one or NaN.
   MemoryMath(MemXCheck, TOZMath::OpSubtract);

@@ -12,6 +12,8 @@
 // show.
 #pragma once
 
+#include <cstdint>
+
 #include "containers/Wiring.h"
 #include "elements/formula/ozMath.h"
 #include "elements/logic/ozDoData.h"
@@ -26,6 +28,9 @@ namespace juv {
 
 class TMemoryKeys : public TPanelContainer {
  public:
+  static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExitRecall = 1, ExitNewM = 2;
+
   explicit TMemoryKeys(TControl* parentControl);
 
   TOZEditMulti* Boundary;

@@ -13,7 +13,7 @@ TRegisterPanel::TRegisterPanel(TControl* parentControl, const TLook& look) {
   Boundary->SetEntryCount(1);
   Boundary->ImportCount = 0;
   Boundary->SetExportCount(0);
-  Link<&TOZPanel::InText>(Boundary->OutEntry(1), ValuePanel);
+  Link<&TOZPanel::InText>(Boundary->OutEntry(EntryValue), ValuePanel);
 }
 
 }  // namespace juv

@@ -5,6 +5,8 @@
 // decimal point) and keeps no copy of it. The two differ only in their look.
 #pragma once
 
+#include <cstdint>
+
 #include "calculator/Look.h"
 #include "containers/Wiring.h"
 #include "elements/visual/ozPanel.h"
@@ -31,6 +33,8 @@ inline constexpr TLook kRegisterLooks[] = {
 
 class TRegisterPanel : public TPanelContainer {
  public:
+  static constexpr std::uint16_t EntryValue = 1;
+
   TOZEditMulti* Boundary;
   TOZPanel* ValuePanel;
 
