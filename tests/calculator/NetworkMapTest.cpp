@@ -60,21 +60,14 @@ struct TQualifier {
 
 // What the check knows of one element.
 struct TNode {
-  std::vector<const TPointLink*> outputs;   // every event output
+  std::vector<const TPointLink*> outputs;   // the event outputs the network may link
   std::vector<const TPointLink*> numbered;  // output k at k - 1
   std::vector<const TPointLink*> inputs;    // every data input
   // The link that reaches the input the qualifier names; none for an element the map cannot
   // send an event to.
-  std::function<std::optional<TPointLink>(const TQualifier&)> eventInput;
-  std::optional<TPointLink> dataOutput;  // what a reader of the element links to, but the index
+  std::function<TPointLink(const TQualifier&)> eventInput;
+  std::optional<TPointLink> dataOutput;  // the link a reader of the element holds, index aside
 };
-
-void AddWinOutputs(TNode& node, TOZWin& e) {
-  for (const TPointLink* link : {&e.OutMouseDown, &e.OutMouseMove, &e.OutMouseUp, &e.OutSetFocus,
-                                 &e.OutKillFocus, &e.OutDblClick}) {
-    node.outputs.push_back(link);
-  }
-}
 
 TNode Describe(TOZHub* e) {
   TNode node;
@@ -102,27 +95,23 @@ TNode Describe(TOZChanelToIndex* e) {
 TNode Describe(TOZButton* e) {
   TNode node;
   node.outputs = {&e->OutClick};
-  AddWinOutputs(node, *e);
   return node;
 }
 TNode Describe(TOZRadioButton* e) {
   TNode node;
   node.outputs = {&e->OutClick};
-  AddWinOutputs(node, *e);
   node.dataOutput = MakeLink<&TOZRadioButton::ValChecked>(0, e);
   return node;
 }
 TNode Describe(TOZLabel* e) {
   TNode node;
   node.outputs = {&e->OutClick};
-  AddWinOutputs(node, *e);
   node.eventInput = [e](const TQualifier&) { return MakeLink<&TOZLabel::InText>(0, e); };
   return node;
 }
 TNode Describe(TOZEdit* e) {
   TNode node;
   node.outputs = {&e->OutEnter, &e->OutChange};
-  AddWinOutputs(node, *e);
   node.inputs = {&e->ArgText};
   node.eventInput = [e](const TQualifier& q) {
     return q.quiet ? MakeLink<&TOZEdit::InTextQuiet>(0, e) : MakeLink<&TOZEdit::InText>(0, e);
@@ -308,12 +297,10 @@ class TMapCheck {
   // The link the map means by sending to the element named at token `name`.
   std::optional<TPointLink> Expected(std::size_t name) {
     const TNode& node = nodes_.at(tokens_[name].text);
-    std::optional<TPointLink> link;
-    if (node.eventInput) link = node.eventInput(QualifierAfter(name));
-    if (!link)
-      problems_.push_back("the map sends an event to " + tokens_[name].text +
-                          ", which takes none the check knows");
-    return link;
+    if (node.eventInput) return node.eventInput(QualifierAfter(name));
+    problems_.push_back("the map sends an event to " + tokens_[name].text +
+                        ", which takes none the check knows");
+    return std::nullopt;
   }
 
   void CheckArrow(std::size_t arrow) {
