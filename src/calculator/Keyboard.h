@@ -23,6 +23,7 @@
 
 #include "calculator/MainNetwork.h"
 #include "toolkit/Control.h"
+#include "toolkit/Form.h"
 
 namespace juv {
 

@@ -15,6 +15,7 @@
 
 #include "shell/Win.h"
 #include "toolkit/Delegate.h"
+#include "toolkit/Form.h"
 
 namespace juv {
 

@@ -1,5 +1,6 @@
-// The controls of the platform layer: application window, form, push button, static label, edit,
-// bevelled panel, radio box and list box, with the tooltip and window timer beside them.
+// The controls of the platform layer: push button, static label, edit, bevelled panel, radio box
+// and list box, with the tooltip and window timer beside them; the application window and the
+// form are controls too, in Form.h.
 //
 // Each class holds the state of its control (the model every backend shares: text, bounds,
 // styles, font, colours, tab order, items, checked state) and the toolkit's own behaviour (the
@@ -74,10 +75,6 @@ using TMouseHandler = TDelegate<void(const TMouseInfo&)>;
 using TMessageHandler = TDelegate<std::intptr_t(TMessage&)>;
 // The handler may set the key to 0, which keeps it from the control.
 using TKeyHandler = TDelegate<void(std::int32_t& key)>;
-// The handler may set `accept` to false to refuse the close.
-using TCloseQueryHandler = TDelegate<void(bool& accept)>;
-// Returns true when it took the key as a shortcut.
-using TShortcutHandler = TDelegate<bool(const TKeyPress& press)>;
 
 // The font of a control as the window uses it: Height in pixels (negative: character height
 // without the internal leading), Style bits as TFontStyle, Weight 0 or 700.
@@ -340,97 +337,6 @@ class TControl {
   TMouseHandler onMouseDown_, onMouseUp_, onMouseMove_, onDblClick_;
   TMethod onMouseEnter_, onMouseLeave_, onClick_;
   TKeyHandler onKeyDown_, onKeyUp_;
-};
-
-// The invisible owner window of the program's forms: it gives the program its task-bar entry and
-// runs the message loop, which ends when the application window closes.
-class TAppletWindow : public TControl {
- public:
-  TIconHandle Icon() const { return icon_; }
-  void SetIcon(TIconHandle icon);
-  // The first form created on the application window: closing it closes the application.
-  TFormWindow* MainForm() const { return mainForm_; }
-  bool Closed() const { return closed_; }
-  // Ends the message loop.
-  void Close();
-
- protected:
-  TAppletWindow(TPlatform& platform, const SharedString& caption);
-
- private:
-  friend class TFormWindow;
-  TIconHandle icon_ = 0;
-  TFormWindow* mainForm_ = nullptr;
-  bool closed_ = false;
-};
-
-class TFormWindow : public TControl {
- public:
-  TIconHandle Icon() const { return icon_; }
-  void SetIcon(TIconHandle icon);
-  // 0 normal, 1 minimized, 2 maximized.
-  std::uint8_t WindowState() const { return windowState_; }
-  void SetWindowState(std::uint8_t state);
-  // Opacity of a layered window (the form carries ExStyleLayered); 255 = opaque.
-  std::uint8_t LayeredAlpha() const { return alpha_; }
-  void SetLayeredAlpha(std::uint8_t alpha);
-  // Tab and Shift+Tab move the focus between the form's tab stops.
-  bool TabNavigation() const { return tabNavigation_; }
-  void EnableTabNavigation();
-  // Moves the focus to the next (or previous) tab stop; false when there is none.
-  bool Tabulate(bool backwards);
-  // The tab stops of the form in navigation order: depth first, siblings by tab order.
-  std::vector<TControl*> TabStops();
-
-  // Has been shown on screen and not hidden since.
-  bool OnScreen() const { return onScreen_; }
-  void SetVisible(bool value) override;
-
-  TMethod OnShow() const { return onShow_; }
-  void SetOnShow(TMethod handler) { onShow_ = handler; }
-  TMethod OnResize() const { return onResize_; }
-  void SetOnResize(TMethod handler) { onResize_ = handler; }
-  TMethod OnPaint() const { return onPaint_; }
-  void SetOnPaint(TMethod handler) { onPaint_ = handler; }
-  TCloseQueryHandler OnCloseQuery() const { return onCloseQuery_; }
-  void SetOnCloseQuery(TCloseQueryHandler handler) { onCloseQuery_ = handler; }
-  // The form's shortcuts: every key pressed while the form or one of its controls has the focus
-  // goes to this handler first, and a key it takes reaches no control.
-  TShortcutHandler OnShortcut() const { return onShortcut_; }
-  void SetOnShortcut(TShortcutHandler handler) { onShortcut_ = handler; }
-  // The control that gets the focus when the form appears with none of its controls focused.
-  TControl* FirstFocus() const { return firstFocus_; }
-  void SetFirstFocus(TControl* control) { firstFocus_ = control; }
-
-  // Shows the form on screen if it is visible and not shown yet: the show notification (the
-  // window is about to appear), the first focus, then activation. Called by the message loop and
-  // by SetVisible.
-  void Reveal();
-  // The user asks to close the form: the close query decides; an accepted close hides the form
-  // and, for the application's main form, closes the application window. Returns the decision.
-  bool UserClose();
-  // A key goes down in the form, before the focused control sees it: the backend then gives it
-  // to that control only when this returns false (no shortcut took it).
-  bool UserShortcut(const TKeyPress& press);
-  // The user (de)activates the form; wParam as WM_ACTIVATE carries it (0 deactivated).
-  void UserActivate(std::intptr_t wParam);
-  // The window needs painting.
-  void UserPaint();
-
- protected:
-  TFormWindow(TPlatform& platform, TControl* parent, const SharedString& caption);
-  std::intptr_t DefaultMessage(TMessage& message) override;
-
- private:
-  TIconHandle icon_ = 0;
-  std::uint8_t windowState_ = 0;
-  std::uint8_t alpha_ = 255;
-  bool tabNavigation_ = false;
-  bool onScreen_ = false;
-  TMethod onShow_, onResize_, onPaint_;
-  TCloseQueryHandler onCloseQuery_;
-  TShortcutHandler onShortcut_;
-  TControl* firstFocus_ = nullptr;
 };
 
 class TButtonControl : public TControl {

@@ -14,6 +14,7 @@
 
 #include "core/SharedString.h"
 #include "toolkit/Control.h"
+#include "toolkit/Form.h"
 
 namespace juv {
 

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "toolkit/Form.h"
+
 namespace juv {
 
 namespace {
