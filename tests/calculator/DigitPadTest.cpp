@@ -6,6 +6,7 @@
 
 #include "PanelFixture.h"
 #include "calculator/DigitPad.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {

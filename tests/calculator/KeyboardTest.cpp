@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "calculator/Calculator.h"
 #include "calculator/Keyboard.h"
+#include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
@@ -39,12 +39,6 @@ TEST(DisplayNumberTest, IsTheDisplaysTextAsAPlainNumber) {
     SCOPED_TRACE(c.display);
     EXPECT_EQ(DisplayNumber(c.display), c.number);
   }
-}
-
-TKeyPress Key(const char* name) {
-  const std::optional<TKeyPress> press = ParseKeyName(name);
-  EXPECT_TRUE(press.has_value()) << name;
-  return press.value_or(TKeyPress{});
 }
 
 // One session of the calculator on its own headless platform; `session` runs inside its message

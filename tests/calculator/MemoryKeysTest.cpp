@@ -5,6 +5,7 @@
 
 #include "PanelFixture.h"
 #include "calculator/MemoryKeys.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {

@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "containers/Wiring.h"
-#include "elements/logic/Probes.h"
-#include "elements/visual/VisualFixture.h"
+#include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 
-class PanelTest : public VisualTest {
+class PanelTest : public HeadlessFormTest {
  protected:
   // The control that a script reaches by this caption or role name; fails the test when none.
   TControl* Control(const char* name) {

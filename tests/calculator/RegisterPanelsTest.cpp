@@ -6,6 +6,7 @@
 #include "PanelFixture.h"
 #include "calculator/MemoryPanel.h"
 #include "calculator/YPanel.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "containers/Wiring.h"
+#include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {
@@ -47,11 +48,7 @@ class TTestShow : public TPanelContainer {
   TOZPanel* Mark;
 };
 
-struct ChildPanelTest : ::testing::Test {
-  THeadlessPlatform platform;
-  TAppletWindow* applet = platform.CreateApplet("");
-  TFormWindow* form = platform.CreateForm(applet, "Form");
-};
+using ChildPanelTest = testing::HeadlessFormTest;
 
 TEST_F(ChildPanelTest, BuildsOnTheParentControlAndPlacesThePanel) {
   TOZChildPanel standing(form);

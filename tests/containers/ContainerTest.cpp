@@ -8,9 +8,12 @@
 #include "containers/Wiring.h"
 #include "elements/logic/ozHub.h"
 #include "elements/strings/ozStrCat.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {
+
+using namespace juv::testing;
 
 std::vector<std::string>* g_log = nullptr;
 void Log(std::string line) {
@@ -98,28 +101,18 @@ class TTestOuter : public TContainer {
   TOZMultiElement* JoinSecond;
 };
 
-struct Recorder {
-  std::vector<std::string> got;
-  void In(TData& d, std::uint16_t) { got.push_back(AsText(d).str()); }
-};
-
-struct XSource {
-  TData value;
-  void Val(TData& d, std::uint16_t) { d = value; }
-};
-
 struct TwoLevels : ::testing::Test {
   std::vector<std::string> log;
   TOZMultiElement Outer;  // the standing element in the caller's network
   std::unique_ptr<TTestOuter> container;
-  Recorder out;
-  XSource x;
+  Receiver out;
+  Source x;
 
   void SetUp() override {
     g_log = &log;
     container = BuildContainer<TTestOuter>(&Outer);
-    Link<&Recorder::In>(Outer.OutExit(1), &out);
-    Link<&XSource::Val>(Outer.ArgImport(1), &x);
+    Link<&Receiver::In>(Outer.OutExit(1), &out);
+    Link<&Source::Val>(Outer.ArgImport(1), &x);
     MakeString(x.value, "12");
   }
   void TearDown() override { g_log = nullptr; }
@@ -137,13 +130,13 @@ TEST_F(TwoLevels, EventsCrossBothLevelsAndTheUsedValueArrivesMarked) {
   TData key;
   MakeInteger(key, 7);
   Outer.InEntry(key, 0);
-  EXPECT_EQ(out.got, std::vector<std::string>{"712"});
+  EXPECT_EQ(Show(out.got), std::vector<std::string>{"s:712"});
   EXPECT_EQ(key.Kind, KindNull);  // taken two levels down, seen here
 
   MakeString(key, "0");
   MakeReal(x.value, 2.5);
   Outer.InEntry(key, 1);
-  EXPECT_EQ(out.got.back(), "02.5");
+  EXPECT_EQ(Show(out.got.back()), "s:02.5");
   EXPECT_EQ(key.Kind, KindNull);
 }
 
@@ -153,7 +146,7 @@ TEST_F(TwoLevels, UnlinkedSlotsAreSilent) {
   TData key;
   MakeInteger(key, 7);
   Outer.InEntry(key, 0);
-  EXPECT_EQ(out.got, std::vector<std::string>{"7"});
+  EXPECT_EQ(Show(out.got), std::vector<std::string>{"s:7"});
 
   // The caller leaves the exit unlinked: the event runs and nothing arrives.
   Outer.OutExit(1) = TPointLink();

@@ -1,35 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "elements/visual/ozButton.h"
 #include "shell/ozMainForm.h"
+#include "support/Recorder.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 namespace {
-
-// Every output of the form and every call of its hook, in the order they happened.
-struct TJournal {
-  std::vector<std::string> entries;
-  struct TPoint {
-    TJournal* journal;
-    std::string name;
-    void In(TData& data, std::uint16_t) {
-      std::string entry = name;
-      if (data.Kind == KindInteger) entry += " " + std::to_string(data.IntValue);
-      if (data.Kind == KindReal) entry += " real";
-      journal->entries.push_back(entry);
-    }
-  };
-  std::vector<std::unique_ptr<TPoint>> points;
-  TPointLink Link(const std::string& name) {
-    points.push_back(std::make_unique<TPoint>(TPoint{this, name}));
-    return MakeLink<&TPoint::In>(0, points.back().get());
-  }
-  void Hook(std::uint8_t value) { entries.push_back("hook " + std::to_string(value)); }
-};
 
 class MainFormTest : public ::testing::Test {
  protected:
@@ -44,7 +26,7 @@ class MainFormTest : public ::testing::Test {
     f.OutMove = journal.Link("move");
     f.OutPaint = journal.Link("paint");
     f.OutClose = journal.Link("close");
-    f.ShowHook = MakeDelegate<&TJournal::Hook>(&journal);
+    f.ShowHook = MakeDelegate<&MainFormTest::Hook>(this);
   }
   // Runs the message loop with `session` as the user's actions.
   void Run(TOZMainForm& f, std::function<void()> session = {}) {
@@ -52,9 +34,17 @@ class MainFormTest : public ::testing::Test {
     platform.RunMessageLoop(f.Applet());
   }
 
+  // How often the output `name` fired, whatever it carried.
+  std::ptrdiff_t Fired(const std::string& name) const {
+    return std::count_if(journal.entries.begin(), journal.entries.end(),
+                         [&](const std::string& entry) { return entry.starts_with(name + " "); });
+  }
+  // The show hook's calls go into the journal among the form's outputs.
+  void Hook(std::uint8_t value) { journal.entries.push_back("hook " + std::to_string(value)); }
+
   THeadlessPlatform platform;
   StartupListScope startup;
-  TJournal journal;
+  Recorder journal;
 };
 
 TEST_F(MainFormTest, TheFirstFormOwnsTheApplicationWindowAndAddsItsStartupEntry) {
@@ -103,6 +93,9 @@ TEST_F(MainFormTest, InitAppliesItsOwnSelectionInOrderWithTheSizeLast) {
   form.Font = MakeFont("Arial", 8, 0, 0);
   platform.ClearLog(form.FormControl());
   form.Init();
+  // The whole log, not only the state it ends in: a toolkit recomputes layout and styles at each
+  // setting, so the order is what a user sees (a size set before the frame style would be taken
+  // with the old frame). This list is a contract.
   const std::vector<std::string> expected = {"Left",         "Top",       "Align",     "Color",
                                              "Enabled",      "FontColor", "FontStyle", "FontName",
                                              "FontHeight",   "Style",     "ExStyle",   "ExStyle",
@@ -167,9 +160,11 @@ TEST_F(MainFormTest, StartFiresCreateOnceBeforeTheFirstShow) {
     form.FormControl()->SetVisible(true);  // shown again: OutShow, no hook
   });
   // The window's creation reports its size and place, the move only once Init has run.
-  const std::vector<std::string> expected = {"resize",   "move",      "create",     "hook 0",
-                                             "show",     "activate",  "paint real", "show",
-                                             "activate", "paint real"};
+  // Paint carries the window's handle.
+  const std::string paint = "paint " + Show(RealValue(form.FormControl()->Handle()));
+  const std::vector<std::string> expected = {
+      "resize null",   "move null", "create null", "hook 0",        "show null",
+      "activate null", paint,       "show null",   "activate null", paint};
   EXPECT_EQ(journal.entries, expected);
   EXPECT_EQ(form.FormControl()->WindowState(), 2);
   EXPECT_TRUE(form.ShownOnce());
@@ -183,8 +178,8 @@ TEST_F(MainFormTest, StartFollowsVisibleForTheApplicationWindow) {
   form.Start();
   EXPECT_FALSE(form.Applet()->Visible());
   Run(form);
-  EXPECT_EQ(std::count(journal.entries.begin(), journal.entries.end(), "show"), 0);
-  EXPECT_EQ(std::count(journal.entries.begin(), journal.entries.end(), "create"), 1);
+  EXPECT_EQ(Fired("show"), 0);
+  EXPECT_EQ(Fired("create"), 1);
 }
 
 TEST_F(MainFormTest, CloseIsAcceptedUnlessBlocked) {
@@ -192,20 +187,17 @@ TEST_F(MainFormTest, CloseIsAcceptedUnlessBlocked) {
   form.Init();
   form.Start();
   Wire(form);
-  struct TBlock {
-    std::int32_t value = 1;
-    void Val(TData& data, std::uint16_t) { MakeInteger(data, value); }
-  } block;
-  form.ArgBlockClose = MakeLink<&TBlock::Val>(0, &block);
+  Source block(Int(1));
+  form.ArgBlockClose = block.Link();
   Run(form, [&] {
     EXPECT_FALSE(platform.Close(form.FormControl()));
-    EXPECT_TRUE(journal.entries.empty() || journal.entries.back() != "close");
+    EXPECT_TRUE(journal.entries.empty() || !journal.entries.back().starts_with("close "));
     EXPECT_EQ(std::count(journal.entries.begin(), journal.entries.end(), "hook 1"), 0);
-    block.value = 0;
+    block.value = Int(0);
     journal.entries.clear();
     EXPECT_TRUE(platform.Close(form.FormControl()));
   });
-  EXPECT_EQ(journal.entries, (std::vector<std::string>{"hook 1", "close"}));
+  EXPECT_EQ(journal.entries, (std::vector<std::string>{"hook 1", "close null"}));
   EXPECT_TRUE(platform.Closed());
 }
 
@@ -222,7 +214,7 @@ TEST_F(MainFormTest, AFormWithoutTheApplicationWindowHidesOnCloseUnlessCloseMode
     EXPECT_EQ(accepted, mode == 1);
     EXPECT_FALSE(other.FormControl()->Visible());
     const std::vector<std::string> expected = mode == 1
-                                                  ? std::vector<std::string>{"hook 1", "close"}
+                                                  ? std::vector<std::string>{"hook 1", "close null"}
                                                   : std::vector<std::string>{"hook 1"};
     EXPECT_EQ(journal.entries, expected);
     EXPECT_FALSE(platform.Closed());
@@ -237,18 +229,19 @@ TEST_F(MainFormTest, MessagesMoveAndSizeTheApplicationWindowAndReportActivation)
   form.AlphaBlend = 255;
   form.Init();  // moves the window before the paint handler is in place: no OutMove yet
   EXPECT_EQ(form.Applet()->Left(), 40);
-  EXPECT_EQ(std::count(journal.entries.begin(), journal.entries.end(), "move"), 0);
+  EXPECT_EQ(Fired("move"), 0);
   journal.entries.clear();
   form.FormControl()->SetTop(50);
   form.FormControl()->SetWidth(300);
   EXPECT_EQ(form.Applet()->Top(), 50);
   EXPECT_EQ(form.Applet()->Width(), 300);
-  EXPECT_EQ(std::count(journal.entries.begin(), journal.entries.end(), "move"), 1);
-  EXPECT_EQ(std::count(journal.entries.begin(), journal.entries.end(), "resize"), 1);
+  EXPECT_EQ(Fired("move"), 1);
+  EXPECT_EQ(Fired("resize"), 1);
 
   journal.entries.clear();
   for (std::intptr_t w : {1, 2, 0, -1}) form.FormControl()->Perform(MsgActivate, w, 0);
-  EXPECT_EQ(journal.entries, (std::vector<std::string>{"activate", "activate", "deactivate"}));
+  EXPECT_EQ(journal.entries,
+            (std::vector<std::string>{"activate null", "activate null", "deactivate null"}));
   // The form's handler replaces the base one: no focus outputs, nothing passed on.
   form.OutSetFocus = journal.Link("setfocus");
   EXPECT_EQ(form.FormControl()->Perform(MsgSetFocus, 0, 0), 0);
@@ -260,7 +253,7 @@ TEST_F(MainFormTest, KeysAreReportedUnchanged) {
   form.Init();
   Wire(form);
   platform.PressKey(form.FormControl(), 'A', 'a');
-  EXPECT_EQ(journal.entries, (std::vector<std::string>{"keydown 65", "keyup 65"}));
+  EXPECT_EQ(journal.entries, (std::vector<std::string>{"keydown i:65", "keyup i:65"}));
 }
 
 TEST_F(MainFormTest, DragByClientMovesTheWindowBeforeReportingTheButton) {
@@ -272,7 +265,7 @@ TEST_F(MainFormTest, DragByClientMovesTheWindowBeforeReportingTheButton) {
   platform.MouseDown(form.FormControl(), MouseLeft, 0);
   EXPECT_EQ(platform.ReleaseCaptureCount(), 1);
   EXPECT_EQ(platform.LogNames(form.FormControl()).back(), "DragMove");
-  EXPECT_EQ(journal.entries.back(), "mousedown 0");
+  EXPECT_EQ(journal.entries.back(), "mousedown i:0");
 
   form.DragByClient = 0;
   platform.MouseDown(form.FormControl(), MouseLeft, 0);
@@ -282,16 +275,12 @@ TEST_F(MainFormTest, DragByClientMovesTheWindowBeforeReportingTheButton) {
 TEST_F(MainFormTest, PaintSendsTheWindowHandleAsARealNumber) {
   TOZMainForm form(nullptr);
   form.Init();
-  std::vector<TData> painted;
-  struct TRec {
-    std::vector<TData>* out;
-    void In(TData& d, std::uint16_t) { out->push_back(d); }
-  } rec{&painted};
-  form.OutPaint = MakeLink<&TRec::In>(0, &rec);
+  Receiver painted;
+  form.OutPaint = painted.Link();
   platform.Paint(form.FormControl());
-  ASSERT_EQ(painted.size(), 1u);
-  EXPECT_EQ(painted[0].Kind, KindReal);
-  EXPECT_EQ(painted[0].RealValue, static_cast<double>(form.FormControl()->Handle()));
+  ASSERT_EQ(painted.got.size(), 1u);
+  EXPECT_EQ(painted.got[0].Kind, KindReal);
+  EXPECT_EQ(painted.got[0].RealValue, static_cast<double>(form.FormControl()->Handle()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "elements/visual/ozButton.h"
 #include "elements/visual/ozLabel.h"
 #include "shell/Program.h"
+#include "support/Recorder.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
@@ -38,21 +39,17 @@ TEST(CommandLine, SplitsOnBlanksHonouringQuotes) {
 }
 
 // A top-level element that writes into a journal when it is released.
-struct TReleaseJournal {
-  std::vector<std::string> entries;
-};
-
-class TProbe : public TObject {
+class TReleaseProbe : public TObject {
  public:
-  TProbe(TReleaseJournal& journal, std::string name, TFormWindow* form)
+  TReleaseProbe(Journal& journal, std::string name, TFormWindow* form)
       : journal_(journal), name_(std::move(name)), form_(form) {}
-  ~TProbe() override {
+  ~TReleaseProbe() override {
     // The form element unhooks its show handler when released: tells whether it went first.
-    journal_.entries.push_back(name_ + (form_->OnShow().Code ? " (form alive)" : ""));
+    journal_.push_back(name_ + (form_->OnShow().Code ? " (form alive)" : ""));
   }
 
  private:
-  TReleaseJournal& journal_;
+  Journal& journal_;
   std::string name_;
   TFormWindow* form_;
 };
@@ -92,7 +89,7 @@ TEST_F(ProgramTest, OtherwiseTheCalculatorStarts) {
 }
 
 TEST_F(ProgramTest, ANormalStartRunsUntilTheWindowIsClosedAndReleasesEverything) {
-  TReleaseJournal released;
+  Journal released;
   TFormWindow* formWindow = nullptr;
   TOZLabel* display = nullptr;
   std::vector<std::string> seen;
@@ -116,7 +113,7 @@ TEST_F(ProgramTest, ANormalStartRunsUntilTheWindowIsClosedAndReleasesEverything)
   const int code = RunProgram(platform, [&](TOZMainForm& form, TTopLevelElements& elements) {
     formWindow = form.FormControl();
     seen.push_back("wiring");
-    elements.Add(std::make_unique<TProbe>(released, "first", formWindow));
+    elements.Add(std::make_unique<TReleaseProbe>(released, "first", formWindow));
     display = elements.Create<TOZLabel>(form.Control());
     display->SetRoleName("Display");
     display->Init();
@@ -129,14 +126,14 @@ TEST_F(ProgramTest, ANormalStartRunsUntilTheWindowIsClosedAndReleasesEverything)
     Link<&TOZLabel::InText>(key->OutClick, display);
     form.OutCreate = MakeLink<&TSeen::In>(0, &created);
     form.OutShow = MakeLink<&TSeen::In>(0, &shown);
-    elements.Add(std::make_unique<TProbe>(released, "last", formWindow));
+    elements.Add(std::make_unique<TReleaseProbe>(released, "last", formWindow));
   });
 
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(platform.Closed());
   EXPECT_EQ(seen, (std::vector<std::string>{"wiring", "create", "show", "driver"}));
   // The form goes first, then the elements in creation order.
-  EXPECT_EQ(released.entries, (std::vector<std::string>{"first", "last"}));
+  EXPECT_EQ(released, (std::vector<std::string>{"first", "last"}));
 }
 
 TEST_F(ProgramTest, TheMainFormIsSetUpAsTheProgramShowsIt) {

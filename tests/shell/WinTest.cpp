@@ -9,28 +9,14 @@
 #include "elements/visual/ozLabel.h"
 #include "elements/visual/ozListBox.h"
 #include "shell/Win.h"
+#include "support/HeadlessFixture.h"
+#include "support/Recorder.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 namespace {
 
-struct TRecorder {
-  std::vector<TData> values;
-  void In(TData& data, std::uint16_t) { values.push_back(data); }
-  TPointLink Link() { return MakeLink<&TRecorder::In>(0, this); }
-  std::vector<std::int32_t> Integers() const {
-    std::vector<std::int32_t> out;
-    for (const TData& v : values) out.push_back(v.Kind == KindInteger ? v.IntValue : 999);
-    return out;
-  }
-};
-
-class WinTest : public ::testing::Test {
- protected:
-  THeadlessPlatform platform;
-  TAppletWindow* applet = platform.CreateApplet("");
-  TFormWindow* form = platform.CreateForm(applet, "Form");
-};
+using WinTest = HeadlessFormTest;
 
 TEST_F(WinTest, InitAppliesThePropertiesInItsFixedOrder) {
   TOZButton key(form);
@@ -45,6 +31,8 @@ TEST_F(WinTest, InitAppliesThePropertiesInItsFixedOrder) {
   key.Hint = "Clear";
   key.Init();
 
+  // The whole log, not only the state it ends in: a toolkit recomputes layout and styles at each
+  // setting, so the order in which Init applies them is what a user sees. This list is a contract.
   const std::vector<std::string> expected = {
       "Text C",        "Left 225",       "Top 60",           "Width 25",
       "Height 25",     "Align 0",        "Color 0xFF00000F", "ThinBorder 1",
@@ -104,21 +92,21 @@ TEST_F(WinTest, Ctl3DZeroKeepsTheSunkenEdgeAndAnyOtherValueGivesAThinBorder) {
 TEST_F(WinTest, MouseButtonsAreNumberedFromZero) {
   TOZLabel label(form);
   label.Init();
-  TRecorder down, up;
+  Receiver down, up;
   label.OutMouseDown = down.Link();
   label.OutMouseUp = up.Link();
   for (std::uint8_t button : {MouseLeft, MouseRight, MouseMiddle}) {
     platform.MouseDown(label.Control(), button, 0);
     platform.MouseUp(label.Control(), button, 0);
   }
-  EXPECT_EQ(down.Integers(), (std::vector<std::int32_t>{0, 1, 2}));
-  EXPECT_EQ(up.Integers(), (std::vector<std::int32_t>{0, 1, 2}));
+  EXPECT_EQ(Show(down.got), (std::vector<std::string>{"i:0", "i:1", "i:2"}));
+  EXPECT_EQ(Show(up.got), (std::vector<std::string>{"i:0", "i:1", "i:2"}));
 }
 
 TEST_F(WinTest, MouseMoveReportsTheButtonOfThePreviousNotification) {
   TOZLabel label(form);
   label.Init();
-  TRecorder moves;
+  Receiver moves;
   label.OutMouseMove = moves.Link();
   TControl* c = label.Control();
   // The first move knows of no earlier notification, whatever button is held now.
@@ -133,13 +121,13 @@ TEST_F(WinTest, MouseMoveReportsTheButtonOfThePreviousNotification) {
         Step{MkLButton | MkRButton, -1}, Step{MkLButton | MkAlt, -1}, Step{0, -1}}) {
     platform.MouseMove(c, s.flags);
     platform.MouseMove(c, 0);
-    EXPECT_EQ(moves.values.back().IntValue, s.expectedNext) << "flags " << s.flags;
+    EXPECT_EQ(moves.got.back().IntValue, s.expectedNext) << "flags " << s.flags;
   }
-  EXPECT_EQ(moves.values.front().IntValue, -1);
+  EXPECT_EQ(moves.got.front().IntValue, -1);
   // A button-down notification counts as the previous one too.
   platform.MouseDown(c, MouseRight, 0);
   platform.MouseMove(c, 0);
-  EXPECT_EQ(moves.values.back().IntValue, 1);
+  EXPECT_EQ(moves.got.back().IntValue, 1);
 }
 
 TEST_F(WinTest, ADoubleClickFiresBetweenTheClicksAroundIt) {
@@ -173,15 +161,15 @@ TEST_F(WinTest, FocusOutputsFireAndThePreviousHandlerStillRuns) {
   first.Control()->SetOnMessage(MakeDelegate<&TEarlier::Handle>(&earlier));
   first.Init();
   second.Init();
-  TRecorder gained, lost;
+  Receiver gained, lost;
   first.OutSetFocus = gained.Link();
   first.OutKillFocus = lost.Link();
 
   platform.Click(first.Control());
-  EXPECT_EQ(gained.values.size(), 1u);
-  EXPECT_EQ(gained.values[0].Kind, KindNull);
+  EXPECT_EQ(gained.got.size(), 1u);
+  EXPECT_EQ(gained.got[0].Kind, KindNull);
   platform.Click(second.Control());
-  EXPECT_EQ(lost.values.size(), 1u);
+  EXPECT_EQ(lost.got.size(), 1u);
   EXPECT_EQ(first.Control()->Perform(MsgUser, 0, 0), 42);
   EXPECT_NE(std::find(earlier.seen.begin(), earlier.seen.end(), MsgSetFocus), earlier.seen.end());
   EXPECT_NE(std::find(earlier.seen.begin(), earlier.seen.end(), MsgKillFocus), earlier.seen.end());
@@ -202,11 +190,11 @@ TEST_F(WinTest, AReleasedElementNoLongerHearsItsControl) {
   auto key = std::make_unique<TOZButton>(form);
   key->Init();
   TControl* control = key->Control();
-  TRecorder clicks;
+  Receiver clicks;
   key->OutClick = clicks.Link();
   key.reset();
   EXPECT_TRUE(platform.Click(control));  // reaches nothing
-  EXPECT_TRUE(clicks.values.empty());
+  EXPECT_TRUE(clicks.got.empty());
   EXPECT_FALSE(control->OnMessage());
 }
 

@@ -5,18 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/HeadlessFixture.h"
 #include "toolkit/PanelPaint.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 namespace {
 
-class ControlTest : public ::testing::Test {
- protected:
-  THeadlessPlatform platform;
-  TAppletWindow* applet = platform.CreateApplet("");
-  TFormWindow* form = platform.CreateForm(applet, "Form");
-};
+using ControlTest = HeadlessFormTest;
 
 // Records, in order, the messages that reach a control's handler.
 struct TMessageJournal {

@@ -4,20 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 namespace {
-
-TKeyPress Key(const char* name) {
-  const std::optional<TKeyPress> press = ParseKeyName(name);
-  EXPECT_TRUE(press.has_value()) << name;
-  return press.value_or(TKeyPress{});
-}
 
 // The form's shortcut handler: records every key it sees and takes those listed.
 struct TShortcuts {
@@ -35,7 +29,7 @@ struct TKeyJournal {
   void Down(std::int32_t& key) { keys.push_back(key); }
 };
 
-class FormKeysTest : public ::testing::Test {
+class FormKeysTest : public HeadlessFormTest {
  protected:
   FormKeysTest() {
     shortcuts.taken = {Key("Escape"), Key("Ctrl+M")};
@@ -46,9 +40,6 @@ class FormKeysTest : public ::testing::Test {
     button->SetTabStop(true);
   }
 
-  THeadlessPlatform platform;
-  TAppletWindow* applet = platform.CreateApplet("");
-  TFormWindow* form = platform.CreateForm(applet, "Form");
   TEditControl* edit = platform.CreateEdit(form, 0);
   TButtonControl* button = platform.CreateButton(form, "b", 0);
   TShortcuts shortcuts;

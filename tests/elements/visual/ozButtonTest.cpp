@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "VisualFixture.h"
 #include "elements/visual/ozButton.h"
+#include "support/HeadlessFixture.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {
 
-using ButtonTest = VisualTest;
+using ButtonTest = HeadlessFormTest;
 
 TEST_F(ButtonTest, IsAPushButtonMadeAtOnceAsATabStop) {
   TOZButton key(form);
@@ -44,11 +45,11 @@ TEST_F(ButtonTest, DataNeverSetFiresNullAndAnUnlinkedKeyDoesNothing) {
   TOZButton key(form);
   key.Init();
   EXPECT_TRUE(platform.Click(key.Control()));  // unlinked: nothing to observe, nothing breaks
-  TRecorder clicks;
+  Receiver clicks;
   key.OutClick = clicks.Link();
   platform.Click(key.Control());
-  ASSERT_EQ(clicks.values.size(), 1u);
-  EXPECT_EQ(clicks.values[0].Kind, KindNull);
+  ASSERT_EQ(clicks.got.size(), 1u);
+  EXPECT_EQ(clicks.got[0].Kind, KindNull);
 }
 
 }  // namespace

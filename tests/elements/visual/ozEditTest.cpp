@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "VisualFixture.h"
 #include "elements/visual/ozEdit.h"
+#include "support/HeadlessFixture.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {
 
-class EditTest : public VisualTest {
+class EditTest : public HeadlessFormTest {
  protected:
   // The entry field as the calculator sets it up, its window made.
   TOZEdit& Entry(std::int32_t reportFirstChange = 0) {
@@ -27,12 +28,12 @@ class EditTest : public VisualTest {
   }
   std::vector<std::string> Changes() const {
     std::vector<std::string> out;
-    for (const TData& v : changes.values) out.push_back(AsText(v).str());
+    for (const TData& v : changes.got) out.push_back(AsText(v).str());
     return out;
   }
 
   TOZEdit edit{form};
-  TRecorder changes, enters;
+  Receiver changes, enters;
 };
 
 TEST_F(EditTest, InitMakesTheFieldSetsItsTextThenTheBaseSettings) {
@@ -100,26 +101,26 @@ TEST_F(EditTest, EnterHandsOverTheTextAndEmptiesTheField) {
   Entry();
   edit.OutEnter = enters.Link();
   platform.Type(edit.EditControl(), "sin(30)");
-  changes.values.clear();
+  changes.got.clear();
   platform.PressEnter(edit.EditControl());
   EXPECT_EQ(edit.Control()->Text(), "");
-  ASSERT_EQ(enters.values.size(), 1u);
-  EXPECT_EQ(enters.values[0].Kind, KindString);
-  EXPECT_EQ(enters.values[0].StrValue, "sin(30)");
+  ASSERT_EQ(enters.got.size(), 1u);
+  EXPECT_EQ(enters.got[0].Kind, KindString);
+  EXPECT_EQ(enters.got[0].StrValue, "sin(30)");
   EXPECT_EQ(Changes(), (std::vector<std::string>{""}));  // emptying is a change too
 
   platform.PressEnter(edit.EditControl());  // an empty field hands over an empty text
-  ASSERT_EQ(enters.values.size(), 2u);
-  EXPECT_EQ(enters.values[1].StrValue, "");
+  ASSERT_EQ(enters.got.size(), 2u);
+  EXPECT_EQ(enters.got[1].StrValue, "");
 }
 
 TEST_F(EditTest, EnterWithOutEnterUnlinkedLeavesTheFieldAlone) {
   Entry();
   platform.Type(edit.EditControl(), "42");
-  changes.values.clear();
+  changes.got.clear();
   platform.PressEnter(edit.EditControl());
   EXPECT_EQ(edit.Control()->Text(), "42");
-  EXPECT_TRUE(changes.values.empty());
+  EXPECT_TRUE(changes.got.empty());
 }
 
 TEST_F(EditTest, APasswordFieldMasksButDeliversTheRealText) {
@@ -130,7 +131,7 @@ TEST_F(EditTest, APasswordFieldMasksButDeliversTheRealText) {
   EXPECT_EQ(edit.EditControl()->ShownText(), "**");
   EXPECT_EQ(Changes().back(), "pw");
   platform.PressEnter(edit.EditControl());
-  EXPECT_EQ(enters.values.at(0).StrValue, "pw");
+  EXPECT_EQ(enters.got.at(0).StrValue, "pw");
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "VisualFixture.h"
 #include "elements/visual/ozLabel.h"
+#include "support/HeadlessFixture.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {
 
-using LabelTest = VisualTest;
+using LabelTest = HeadlessFormTest;
 
 TEST_F(LabelTest, IsANotifyingStaticTextWithoutPrefixOrWrap) {
   TOZLabel label(form);
@@ -94,11 +95,11 @@ TEST_F(LabelTest, ClicksFireNull) {
   TOZLabel label(form);
   label.Init();
   EXPECT_TRUE(platform.Click(label.Control()));  // unlinked
-  TRecorder clicks;
+  Receiver clicks;
   label.OutClick = clicks.Link();
   platform.Click(label.Control());
-  ASSERT_EQ(clicks.values.size(), 1u);
-  EXPECT_EQ(clicks.values[0].Kind, KindNull);
+  ASSERT_EQ(clicks.got.size(), 1u);
+  EXPECT_EQ(clicks.got[0].Kind, KindNull);
 }
 
 }  // namespace

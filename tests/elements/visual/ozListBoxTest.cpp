@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "VisualFixture.h"
 #include "elements/visual/ozListBox.h"
+#include "support/HeadlessFixture.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {
 
-class ListBoxTest : public VisualTest {
+class ListBoxTest : public HeadlessFormTest {
  protected:
   // The clock's hidden weekday list.
   TOZListBox& Weekdays() {
@@ -121,20 +122,20 @@ TEST_F(ListBoxTest, SelectionSendsTheIndexOrTheTextAndKeysAreReported) {
   list.Sort = 1;
   list.Init();
   EXPECT_EQ(list.ListControl()->Item(0), "a");
-  TRecorder clicks, keys;
+  Receiver clicks, keys;
   list.OutClick = clicks.Link();
   list.OutKeyDown = keys.Link();
   platform.Select(list.ListControl(), 2);
   list.SelectMode = 1;
   platform.Select(list.ListControl(), 1);
-  ASSERT_EQ(clicks.values.size(), 2u);
-  EXPECT_EQ(clicks.values[0].Kind, KindInteger);
-  EXPECT_EQ(clicks.values[0].IntValue, 2);
-  EXPECT_EQ(clicks.values[1].Kind, KindString);
-  EXPECT_EQ(clicks.values[1].StrValue, "b");
+  ASSERT_EQ(clicks.got.size(), 2u);
+  EXPECT_EQ(clicks.got[0].Kind, KindInteger);
+  EXPECT_EQ(clicks.got[0].IntValue, 2);
+  EXPECT_EQ(clicks.got[1].Kind, KindString);
+  EXPECT_EQ(clicks.got[1].StrValue, "b");
   platform.PressKey(list.Control(), VkDelete);
-  ASSERT_EQ(keys.values.size(), 1u);
-  EXPECT_EQ(keys.values[0].IntValue, VkDelete);
+  ASSERT_EQ(keys.got.size(), 1u);
+  EXPECT_EQ(keys.got[0].IntValue, VkDelete);
 }
 
 }  // namespace

@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "VisualFixture.h"
 #include "elements/visual/ozPanel.h"
+#include "support/HeadlessFixture.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {
 
-using PanelTest = VisualTest;
+using PanelTest = HeadlessFormTest;
 
 TEST_F(PanelTest, InitCreatesTheBevelledPanelOnTheParentAndAppliesItsSettings) {
   TOZPanel panel(form);
@@ -106,11 +107,11 @@ TEST_F(PanelTest, ResizingRepaintsTheWholePanel) {
 TEST_F(PanelTest, ClickFiresNullAndControlsCanBeMadeOnThePanel) {
   TOZPanel panel(form);
   panel.Init();
-  TRecorder clicks;
+  Receiver clicks;
   panel.OutClick = clicks.Link();
   ASSERT_TRUE(platform.Click(panel.Control()));
-  ASSERT_EQ(clicks.values.size(), 1u);
-  EXPECT_EQ(clicks.values[0].Kind, KindNull);
+  ASSERT_EQ(clicks.got.size(), 1u);
+  EXPECT_EQ(clicks.got[0].Kind, KindNull);
 
   TControl* key = platform.CreateButton(panel.Control(), "7", 0);
   EXPECT_EQ(key->Parent(), panel.Control());

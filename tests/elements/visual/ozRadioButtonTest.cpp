@@ -1,12 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "VisualFixture.h"
 #include "elements/visual/ozRadioButton.h"
+#include "support/HeadlessFixture.h"
+#include "support/Recorder.h"
 
 namespace juv::testing {
 namespace {
 
-class RadioTest : public VisualTest {
+class RadioTest : public HeadlessFormTest {
  protected:
   static std::int32_t Read(TOZRadioButton& radio) {
     TData value;
@@ -46,13 +47,13 @@ TEST_F(RadioTest, ClickingTheUncheckedBoxSwapsThePairAndFiresItsClick) {
   TOZRadioButton r(form), g(form);
   r.Init();
   g.Init();
-  TRecorder clicks;
+  Receiver clicks;
   g.OutClick = clicks.Link();
   ASSERT_TRUE(platform.Click(g.Control()));
   EXPECT_EQ(Read(r), 0);
   EXPECT_EQ(Read(g), 1);
-  ASSERT_EQ(clicks.values.size(), 1u);
-  EXPECT_EQ(clicks.values[0].Kind, KindNull);
+  ASSERT_EQ(clicks.got.size(), 1u);
+  EXPECT_EQ(clicks.got[0].Kind, KindNull);
 }
 
 }  // namespace

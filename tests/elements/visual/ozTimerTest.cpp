@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "VisualFixture.h"
 #include "elements/visual/ozTimer.h"
+#include "support/HeadlessFixture.h"
 
 namespace juv::testing {
 namespace {
 
-class TimerTest : public VisualTest {
+class TimerTest : public HeadlessFormTest {
  protected:
   // "<output>@<virtual time>" for OutTimer and OutStop.
   struct TJournal {

@@ -8,31 +8,12 @@
 #include "containers/Wiring.h"
 #include "containers/ozEditMulti.h"
 #include "containers/ozMultiElement.h"
+#include "support/Recorder.h"
 
 namespace juv {
 namespace {
 
-// Records the record it was handed (by address) and the index; may consume or fill it.
-struct Probe {
-  std::vector<const TData*> records;
-  std::vector<std::uint16_t> indexes;
-  bool consume = false;
-  TData fill;
-  TData seen;  // the record as it stood when it arrived
-
-  void In(TData& d, std::uint16_t i) {
-    records.push_back(&d);
-    indexes.push_back(i);
-    seen = d;
-    if (consume) d.Kind = KindNull;
-  }
-  void Val(TData& d, std::uint16_t i) {
-    records.push_back(&d);
-    indexes.push_back(i);
-    seen = d;
-    d = fill;
-  }
-};
+using namespace juv::testing;
 
 // Every relay of the pair acts, at `index`, as an unlinked slot: an event leaves the record as it
 // was and a read gives null.
@@ -83,9 +64,9 @@ TEST_F(Pair, NoExitsLeavesNoExitSlots) {
 
 TEST_F(Pair, EntryHandsTheCallersOwnRecordOnWithTheInnerIndex) {
   Join(2, 0, 0, 0);
-  Probe inner;
+  Receiver inner;
   inner.consume = true;
-  Link<&Probe::In>(boundary.OutEntry(2), &inner, 7);
+  Link<&Receiver::In>(boundary.OutEntry(2), &inner, 7);
   TData v = IntegerValue(5);
   standing.InEntry(v, 1);  // InEntry2
   ASSERT_EQ(inner.records.size(), 1u);
@@ -101,9 +82,9 @@ TEST_F(Pair, EntryHandsTheCallersOwnRecordOnWithTheInnerIndex) {
 
 TEST_F(Pair, ExitHandsTheInnerRecordOut) {
   Join(0, 2, 0, 0);
-  Probe outer;
+  Receiver outer;
   outer.consume = true;
-  Link<&Probe::In>(standing.OutExit(1), &outer, 4);
+  Link<&Receiver::In>(standing.OutExit(1), &outer, 4);
   TData v = IntegerValue(9);
   boundary.InExit(v, 0);
   ASSERT_EQ(outer.records.size(), 1u);
@@ -116,16 +97,14 @@ TEST_F(Pair, ExitHandsTheInnerRecordOut) {
 
 TEST_F(Pair, ExportAndImportReadIntoTheCallersRecord) {
   Join(0, 0, 2, 2);
-  Probe inside, outside;
-  inside.fill = IntegerValue(11);
-  outside.fill = IntegerValue(22);
-  Link<&Probe::Val>(boundary.ArgExport(1), &inside, 3);
-  Link<&Probe::Val>(standing.ArgImport(2), &outside, 5);
+  Source inside(IntegerValue(11)), outside(IntegerValue(22));
+  Link<&Source::Val>(boundary.ArgExport(1), &inside, 3);
+  Link<&Source::Val>(standing.ArgImport(2), &outside, 5);
 
   TData r = IntegerValue(1);
   standing.ValExport(r, 0);
   EXPECT_EQ(inside.records.at(0), &r);
-  EXPECT_EQ(inside.seen.IntValue, 1);  // the source sees the record as it stood
+  EXPECT_EQ(inside.handed.at(0).IntValue, 1);  // the source sees the record as it stood
   EXPECT_EQ(inside.indexes.at(0), 3);
   EXPECT_EQ(r.IntValue, 11);
 
@@ -146,17 +125,18 @@ TEST_F(Pair, ExportAndImportReadIntoTheCallersRecord) {
 
 TEST_F(Pair, NumbersBeyondTheCountsActAsUnlinkedSlots) {
   Join(1, 1, 1, 1);
-  Probe p;
-  p.fill = IntegerValue(3);
-  Link<&Probe::In>(boundary.OutEntry(1), &p);
-  Link<&Probe::In>(standing.OutExit(1), &p);
-  Link<&Probe::Val>(boundary.ArgExport(1), &p);
-  Link<&Probe::Val>(standing.ArgImport(1), &p);
+  Receiver p;
+  Source q(IntegerValue(3));
+  Link<&Receiver::In>(boundary.OutEntry(1), &p);
+  Link<&Receiver::In>(standing.OutExit(1), &p);
+  Link<&Source::Val>(boundary.ArgExport(1), &q);
+  Link<&Source::Val>(standing.ArgImport(1), &q);
   for (std::uint16_t index : {1, 2, 255, 65535}) {
     SCOPED_TRACE(index);
     ExpectUnlinkedAt(standing, boundary, index);
   }
   EXPECT_TRUE(p.records.empty());
+  EXPECT_TRUE(q.records.empty());
 }
 
 TEST(Unattached, RelaysActAsUnlinkedSlots) {
