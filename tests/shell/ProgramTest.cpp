@@ -92,12 +92,8 @@ TEST_F(ProgramTest, ANormalStartRunsUntilTheWindowIsClosedAndReleasesEverything)
   Journal released;
   TFormWindow* formWindow = nullptr;
   TOZLabel* display = nullptr;
-  std::vector<std::string> seen;
-  struct TSeen {
-    std::vector<std::string>* out;
-    std::string name;
-    void In(TData&, std::uint16_t) { out->push_back(name); }
-  } created{&seen, "create"}, shown{&seen, "show"};
+  Journal seen;
+  Receiver created(seen, "create"), shown(seen, "show");
 
   platform.SetDriver([&] {
     seen.push_back("driver");
@@ -124,14 +120,14 @@ TEST_F(ProgramTest, ANormalStartRunsUntilTheWindowIsClosedAndReleasesEverything)
     key->Init();
     MakeString(key->Data, "plus");
     Link<&TOZLabel::InText>(key->OutClick, display);
-    form.OutCreate = MakeLink<&TSeen::In>(0, &created);
-    form.OutShow = MakeLink<&TSeen::In>(0, &shown);
+    form.OutCreate = created.Link();
+    form.OutShow = shown.Link();
     elements.Add(std::make_unique<TReleaseProbe>(released, "last", formWindow));
   });
 
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(platform.Closed());
-  EXPECT_EQ(seen, (std::vector<std::string>{"wiring", "create", "show", "driver"}));
+  EXPECT_EQ(seen, (Journal{"wiring", "create null", "show null", "driver"}));
   // The form goes first, then the elements in creation order.
   EXPECT_EQ(released, (std::vector<std::string>{"first", "last"}));
 }

@@ -133,18 +133,14 @@ TEST_F(WinTest, MouseMoveReportsTheButtonOfThePreviousNotification) {
 TEST_F(WinTest, ADoubleClickFiresBetweenTheClicksAroundIt) {
   TOZButton key(form);
   key.Init();
-  std::vector<std::string> order;
-  struct TOrder {
-    std::vector<std::string>* out;
-    std::string name;
-    void In(TData&, std::uint16_t) { out->push_back(name); }
-  } d{&order, "down"}, u{&order, "up"}, dbl{&order, "dbl"}, click{&order, "click"};
-  key.OutMouseDown = MakeLink<&TOrder::In>(0, &d);
-  key.OutMouseUp = MakeLink<&TOrder::In>(0, &u);
-  key.OutDblClick = MakeLink<&TOrder::In>(0, &dbl);
-  key.OutClick = MakeLink<&TOrder::In>(0, &click);
+  Recorder order;
+  key.OutMouseDown = order.Link("down");
+  key.OutMouseUp = order.Link("up");
+  key.OutDblClick = order.Link("dbl");
+  key.OutClick = order.Link("click");
   platform.DoubleClick(key.Control());
-  EXPECT_EQ(order, (std::vector<std::string>{"down", "up", "click", "dbl", "up", "click"}));
+  EXPECT_EQ(order.entries,
+            (Journal{"down i:0", "up i:0", "click null", "dbl null", "up i:0", "click null"}));
 }
 
 TEST_F(WinTest, FocusOutputsFireAndThePreviousHandlerStillRuns) {

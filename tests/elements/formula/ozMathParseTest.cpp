@@ -85,20 +85,13 @@ TEST_F(MathParseTest, LinkedArgumentIsReadOncePerEvaluation) {
 
 TEST_F(MathParseTest, ArgumentsAreReadLeftToRightAsTheScanReachesThem) {
   Build("%2-%1", 2);
-  std::vector<int> order;
-  struct Ordered {
-    std::vector<int>* order;
-    int id;
-    void Val(TData& d, std::uint16_t) {
-      order->push_back(id);
-      MakeReal(d, id);
-    }
-  } first{&order, 1}, second{&order, 2};
-  Link<&Ordered::Val>(element.ArgX(1), &first);
-  Link<&Ordered::Val>(element.ArgX(2), &second);
+  Journal reads;
+  Source first(reads, "%1", RealValue(1)), second(reads, "%2", RealValue(2));
+  Link<&Source::Val>(element.ArgX(1), &first);
+  Link<&Source::Val>(element.ArgX(2), &second);
   Calc();
   EXPECT_EQ(LastReal(), 1);
-  EXPECT_EQ(order, (std::vector<int>{2, 1}));
+  EXPECT_EQ(reads, (Journal{"%2 read null", "%1 read null"}));
 }
 
 TEST_F(MathParseTest, ArgumentBeyondTheCountIsASyntaxError) {

@@ -24,20 +24,14 @@ TEST_F(ButtonTest, EveryClickFiresAFreshCopyOfData) {
   TOZButton key(form);
   key.Init();
   MakeInteger(key.Data, -1);
-  // A receiver that consumes the value it is handed.
-  struct TConsumer {
-    std::vector<TData> seen;
-    void In(TData& data, std::uint16_t) {
-      seen.push_back(data);
-      data.Kind = KindNull;
-    }
-  } consumer;
-  key.OutClick = MakeLink<&TConsumer::In>(0, &consumer);
+  Receiver consumer;
+  consumer.consume = true;
+  key.OutClick = consumer.Link();
   platform.Click(key.Control());
   platform.Click(key.Control());
-  ASSERT_EQ(consumer.seen.size(), 2u);
-  EXPECT_EQ(consumer.seen[1].Kind, KindInteger);
-  EXPECT_EQ(consumer.seen[1].IntValue, -1);
+  ASSERT_EQ(consumer.got.size(), 2u);
+  EXPECT_EQ(consumer.got[1].Kind, KindInteger);
+  EXPECT_EQ(consumer.got[1].IntValue, -1);
   EXPECT_EQ(key.Data.Kind, KindInteger);
 }
 

@@ -79,10 +79,8 @@ TEST_F(EditTest, InTextReportsTheChangeAndInTextQuietDoesNot) {
 
 TEST_F(EditTest, ALinkedTextSourceWinsOverTheIncomingValue) {
   Entry();
-  struct TSource {
-    void Val(TData& data, std::uint16_t) { MakeReal(data, 1.5); }
-  } source;
-  edit.ArgText = MakeLink<&TSource::Val>(0, &source);
+  Source source(Real(1.5));
+  edit.ArgText = source.Link();
   TData ignored;
   MakeString(ignored, "ignored");
   edit.InText(ignored, 0);

@@ -15,7 +15,6 @@ class TimerTest : public HeadlessFormTest {
   struct TJournal {
     THeadlessPlatform* platform;
     std::vector<std::string> entries;
-    std::string name;
   };
   struct TPoint {
     TJournal* journal;
@@ -28,7 +27,7 @@ class TimerTest : public HeadlessFormTest {
     timer.OutTimer = MakeLink<&TPoint::In>(0, &tick);
     timer.OutStop = MakeLink<&TPoint::In>(0, &stop);
   }
-  TJournal journal{&platform, {}, {}};
+  TJournal journal{&platform, {}};
   TPoint tick{&journal, "tick"}, stop{&journal, "stop"};
   TData none;
 };
