@@ -66,90 +66,11 @@ const char* KindName(TControlKind kind) {
 
 const char* SettingName(TSetting setting) {
   switch (setting) {
-    case TSetting::Text:
-      return "Text";
-    case TSetting::WindowText:
-      return "WindowText";
-    case TSetting::Left:
-      return "Left";
-    case TSetting::Top:
-      return "Top";
-    case TSetting::Width:
-      return "Width";
-    case TSetting::Height:
-      return "Height";
-    case TSetting::Align:
-      return "Align";
-    case TSetting::Color:
-      return "Color";
-    case TSetting::ThinBorder:
-      return "ThinBorder";
-    case TSetting::Transparent:
-      return "Transparent";
-    case TSetting::Enabled:
-      return "Enabled";
-    case TSetting::Visible:
-      return "Visible";
-    case TSetting::FontColor:
-      return "FontColor";
-    case TSetting::FontStyle:
-      return "FontStyle";
-    case TSetting::FontName:
-      return "FontName";
-    case TSetting::FontHeight:
-      return "FontHeight";
-    case TSetting::TabStop:
-      return "TabStop";
-    case TSetting::TabOrder:
-      return "TabOrder";
-    case TSetting::Style:
-      return "Style";
-    case TSetting::ExStyle:
-      return "ExStyle";
-    case TSetting::Margin:
-      return "Margin";
-    case TSetting::Cursor:
-      return "Cursor";
-    case TSetting::RoleName:
-      return "RoleName";
-    case TSetting::Parent:
-      return "Parent";
-    case TSetting::Icon:
-      return "Icon";
-    case TSetting::WindowState:
-      return "WindowState";
-    case TSetting::LayeredAlpha:
-      return "LayeredAlpha";
-    case TSetting::TextAlign:
-      return "TextAlign";
-    case TSetting::VerticalAlign:
-      return "VerticalAlign";
-    case TSetting::AutoSize:
-      return "AutoSize";
-    case TSetting::Checked:
-      return "Checked";
-    case TSetting::Items:
-      return "Items";
-    case TSetting::ItemIndex:
-      return "ItemIndex";
-    case TSetting::HorizontalExtent:
-      return "HorizontalExtent";
-    case TSetting::Selection:
-      return "Selection";
-    case TSetting::TabNavigation:
-      return "TabNavigation";
-    case TSetting::Invalidate:
-      return "Invalidate";
-    case TSetting::Focus:
-      return "Focus";
-    case TSetting::DragMove:
-      return "DragMove";
-    case TSetting::Show:
-      return "Show";
-    case TSetting::Hide:
-      return "Hide";
-    case TSetting::Close:
-      return "Close";
+#define JUV_SETTING_NAME(name, value) \
+  case TSetting::name:                \
+    return #name;
+    JUV_SETTING_TABLE(JUV_SETTING_NAME)
+#undef JUV_SETTING_NAME
   }
   return "?";
 }
