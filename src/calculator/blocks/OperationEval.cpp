@@ -1,5 +1,6 @@
 #include "calculator/blocks/OperationEval.h"
 
+#include "calculator/blocks/Operator.h"
 #include "core/Helpers.h"
 
 namespace juv {
@@ -26,9 +27,8 @@ TOperationEval::TOperationEval() {
   Link<&TOZHub::InEvent>(OpIndexSend->OutData, EvalHub);
   Link<&TOZMemory::ValValue>(OpIndexSend->ArgData, OpIndexCell);
 
-  TData zero;
-  MakeInteger(zero, 0);
-  OpIndexCell->SetDefault(zero);
+  // "+" until an operator is stored.
+  OpIndexCell->SetDefault(IntegerValue(IndexOf(TOperator::Plus)));
   Link<&TOZEditMulti::InExit, ExitStoredIndex>(OpIndexCell->OutData, Boundary);
 
   // Index stays null: the index is the value EvalHub brings.
