@@ -17,7 +17,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -450,14 +449,23 @@ TEST(NetworkSource, NoPointIsLinkedTwice) {
   const std::string source = ReadSource();
   const std::size_t body = source.find("TMainNetwork::TMainNetwork(");
   ASSERT_NE(body, std::string::npos);
-  const std::string code = std::regex_replace(source.substr(body), std::regex("\\s+"), "");
-  const std::regex link("Link<.*?>\\(((?:[^,()]|\\([^()]*\\))+),");
+  std::string code;
+  for (char c : source.substr(body)) {
+    if (!std::isspace(static_cast<unsigned char>(c))) code += c;
+  }
+  // The first argument of each Link<...>(from, to): the point the link is stored in.
   std::set<std::string> sources;
   int links = 0;
-  for (auto m = std::sregex_iterator(code.begin(), code.end(), link); m != std::sregex_iterator();
-       ++m) {
+  for (std::size_t at = code.find("Link<"); at != std::string::npos;
+       at = code.find("Link<", at + 1)) {
+    std::size_t i = code.find(">(", at) + 2;
+    std::string from;
+    for (int depth = 0; i < code.size() && (depth > 0 || code[i] != ','); ++i) {
+      depth += code[i] == '(' ? 1 : code[i] == ')' ? -1 : 0;
+      from += code[i];
+    }
     ++links;
-    EXPECT_TRUE(sources.insert((*m)[1]).second) << (*m)[1] << " is linked twice";
+    EXPECT_TRUE(sources.insert(from).second) << from << " is linked twice";
   }
   EXPECT_GT(links, 90);
 }
