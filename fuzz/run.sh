@@ -19,32 +19,15 @@ if ! command -v "$cxx" >/dev/null 2>&1; then
   exit 1
 fi
 
+# The fuzz targets are targets of the ordinary CMake build (fuzz/CMakeLists.txt), configured
+# here with clang and libFuzzer, so they link exactly the layers the programs link. Warnings do
+# not stop this build: clang's set differs from the compiler the suite is built with.
+echo "fuzz/run.sh: building the fuzz targets in $out/fuzz"
 mkdir -p "$out"
-flags=(-std=c++20 -g -O1 -ffp-contract=off -fno-omit-frame-pointer
-       -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -I"$root/src")
-echo "fuzz/run.sh: building $out/formula_fuzzer"
-"$cxx" "${flags[@]}" -o "$out/formula_fuzzer" \
-  "$root/fuzz/formula_fuzzer.cpp" "$root"/src/core/*.cpp "$root"/src/elements/formula/*.cpp
-
-# The script driver runs the whole calculator on the headless backend: every layer but the
-# desktop backends, compiled two files at a time.
-echo "fuzz/run.sh: building $out/script_fuzzer"
-objects="$out/script-objects"
-rm -rf "$objects"
-mkdir -p "$objects"
-sources=()
-for dir in core toolkit toolkit/headless shell elements/visual elements/logic elements/strings \
-  elements/formula containers calculator calculator/blocks; do
-  sources+=("$root/src/$dir"/*.cpp)
-done
-sources+=("$root/src/app/ScriptDriver.cpp" "$root/fuzz/script_fuzzer.cpp")
-for source in "${sources[@]}"; do
-  relative=${source#"$root"/}
-  "$cxx" "${flags[@]}" -c "$source" -o "$objects/${relative//\//_}.o" &
-  if [ "$(jobs -rp | wc -l)" -ge 2 ]; then wait -n; fi
-done
-while [ -n "$(jobs -rp)" ]; do wait -n; done
-"$cxx" -fsanitize=fuzzer,address,undefined -o "$out/script_fuzzer" "$objects"/*.o
+cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=None \
+  -DCMAKE_CXX_FLAGS="-g -O1" -DJUV_FUZZ=ON -DJUV_WERROR=OFF -DJUV_TESTS=OFF -DJUV_BENCH=OFF \
+  >"$out/configure.log" 2>&1 || { cat "$out/configure.log" >&2; exit 1; }
+cmake --build "$out" -j2 --target formula_fuzzer script_fuzzer
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -57,7 +40,7 @@ run() {
   rm -rf "$work"
   mkdir -p "$work"
   echo "fuzz/run.sh: fuzzing $name for $seconds seconds"
-  "$out/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=4096 \
+  "$out/fuzz/$name" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -max_len=4096 \
     -dict="$2" -artifact_prefix="$out/" -print_final_stats=1 "$work" "$3" </dev/null
 }
 
