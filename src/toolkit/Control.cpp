@@ -455,8 +455,12 @@ std::string TEditControl::ShownText() const {
 }
 
 void TEditControl::SelectAll() {
-  selStart_ = 0;
-  selLength_ = Text().size();
+  SetSelection(0, Text().size());
+}
+
+void TEditControl::SetSelection(std::size_t start, std::size_t length) {
+  selStart_ = std::min(start, Text().size());
+  selLength_ = std::min(length, Text().size() - selStart_);
   Apply(TSetting::Selection);
 }
 

@@ -338,6 +338,9 @@ class TEditControl : public TControl {
   std::size_t SelLength() const { return selLength_; }
   // Selects the whole text; the native field follows.
   void SelectAll();
+  // Selects `length` bytes from `start` (0 puts the caret there), within the text; the native
+  // field follows.
+  void SetSelection(std::size_t start, std::size_t length);
   void UserChar(char ch) override;
   // For a backend whose native field edits its own text: the user changed it to `text`. Stores
   // it (the window already shows it) and raises the change notification.

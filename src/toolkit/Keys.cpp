@@ -32,8 +32,10 @@ struct TNamedKey {
 };
 
 constexpr TNamedKey kNamedKeys[] = {
-    {"escape", VkEscape},  {"return", VkReturn}, {"enter", VkReturn}, {"tab", VkTab},
-    {"backspace", VkBack}, {"delete", VkDelete}, {"space", VkSpace},
+    {"escape", VkEscape},  {"return", VkReturn}, {"enter", VkReturn},      {"tab", VkTab},
+    {"backspace", VkBack}, {"delete", VkDelete}, {"space", VkSpace},       {"up", VkUp},
+    {"down", VkDown},      {"left", VkLeft},     {"right", VkRight},       {"home", VkHome},
+    {"end", VkEnd},        {"pageup", VkPageUp}, {"pagedown", VkPageDown},
 };
 
 // A modifier as a key name starts with it, and its key-state flag.

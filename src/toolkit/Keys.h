@@ -91,7 +91,8 @@ struct TKeyPress {
 
 // A key press by name, as scripts and the user's guide write one: the modifiers, each with a "+"
 // after it ("Ctrl+", "Shift+", "Alt+", each at most once), then the key: a letter, a digit,
-// Escape, Return (or Enter), Tab, BackSpace (or Backspace), Delete, Space, F1 to F12. Case does
+// Escape, Return (or Enter), Tab, BackSpace (or Backspace), Delete, Space, Up, Down, Left, Right,
+// Home, End, PageUp, PageDown, F1 to F12. Case does
 // not matter. Nothing for any other name.
 std::optional<TKeyPress> ParseKeyName(std::string_view name);
 
