@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
 # into build-fuzz/ and runs each for about a minute: the formula evaluator, starting from the
-# seed corpus in fuzz/corpus/, and the script driver, starting from the scenario scripts of
-# tests/scenarios. Fails on any crash, hang, leak, out-of-memory or sanitizer report; the input
+# seed corpus in fuzz/corpus/, the script driver, starting from the scenario scripts of
+# tests/scenarios, and the reader of the kept-state files, starting from fuzz/state-corpus/. Fails on any crash, hang, leak, out-of-memory or sanitizer report; the input
 # that caused it is left in build-fuzz/ (crash-*, leak-*, timeout-*, oom-*).
 #
 #   fuzz/run.sh            # build and run each for 60 seconds
@@ -27,7 +27,7 @@ mkdir -p "$out"
 cmake -S "$root" -B "$out" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=None \
   -DCMAKE_CXX_FLAGS="-g -O1" -DJUV_FUZZ=ON -DJUV_WERROR=OFF -DJUV_TESTS=OFF -DJUV_BENCH=OFF \
   >"$out/configure.log" 2>&1 || { cat "$out/configure.log" >&2; exit 1; }
-cmake --build "$out" -j2 --target formula_fuzzer script_fuzzer
+cmake --build "$out" -j2 --target formula_fuzzer script_fuzzer state_fuzzer
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -54,4 +54,5 @@ for scenario in "$root"/tests/scenarios/*.scenario; do
   grep -v -e '^> ' -e '^>$' -e '^2> ' -e '^=> ' "$scenario" >"$seeds/$(basename "$scenario" .scenario)" || true
 done
 run script_fuzzer "$root/fuzz/script.dict" "$seeds"
+run state_fuzzer "$root/fuzz/state.dict" "$root/fuzz/state-corpus"
 echo "fuzz/run.sh: no crash, hang, leak or sanitizer report"

@@ -1,0 +1,283 @@
+#include "state/StateFormat.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <deque>
+
+namespace juv {
+namespace {
+
+// The length of the valid UTF-8 sequence starting at text[i], or 0 if there is none.
+std::size_t Utf8Length(std::string_view text, std::size_t i) {
+  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+  const unsigned char c = byte(i);
+  std::size_t length;
+  unsigned char low = 0x80, high = 0xBF;  // the allowed range of the second byte
+  if (c < 0x80) return 1;
+  if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    if (c == 0xE0) low = 0xA0;   // no overlong forms
+    if (c == 0xED) high = 0x9F;  // no surrogates
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    if (c == 0xF0) low = 0x90;
+    if (c == 0xF4) high = 0x8F;  // nothing beyond U+10FFFF
+  } else {
+    return 0;
+  }
+  if (i + length > text.size()) return 0;
+  if (byte(i + 1) < low || byte(i + 1) > high) return 0;
+  for (std::size_t k = 2; k < length; ++k)
+    if (byte(i + k) < 0x80 || byte(i + k) > 0xBF) return 0;
+  return length;
+}
+
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+std::vector<std::string_view> Fields(std::string_view line) {
+  std::vector<std::string_view> fields;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(line.substr(start, tab - start));
+    if (tab == std::string_view::npos) return fields;
+    start = tab + 1;
+  }
+}
+
+// Calls `each` with every complete line of `text` (without its line feed, and without a carriage
+// return before it); returns whether the text ended inside a line.
+template <class F>
+bool ForEachLine(std::string_view text, F&& each) {
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) return true;
+    std::string_view line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    each(line);
+    start = end + 1;
+  }
+  return false;
+}
+
+// The whole field is one number of the kind: what the writer of the file writes (std::to_chars,
+// whose shortest form reads back exactly), checked with its counterpart.
+bool ValidNumber(std::string_view text, bool real) {
+  const char* end = text.data() + text.size();
+  if (real) {
+    double value;
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && ptr == end;
+  }
+  std::int32_t value;
+  const auto [ptr, error] = std::from_chars(text.data(), end, value);
+  return error == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::string EscapeField(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    switch (c) {
+      case '\\':
+        out += "\\\\";
+        ++i;
+        continue;
+      case '\t':
+        out += "\\t";
+        ++i;
+        continue;
+      case '\n':
+        out += "\\n";
+        ++i;
+        continue;
+      case '\r':
+        out += "\\r";
+        ++i;
+        continue;
+      default:
+        break;
+    }
+    const std::size_t length = Utf8Length(text, i);
+    if (length == 0) {
+      const auto byte = static_cast<unsigned char>(c);
+      out += "\\x";
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+      ++i;
+    } else {
+      out.append(text.substr(i, length));
+      i += length;
+    }
+  }
+  return out;
+}
+
+bool UnescapeField(std::string_view field, std::string& text) {
+  text.clear();
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\') {
+      text += field[i];
+      continue;
+    }
+    if (++i == field.size()) return false;
+    switch (field[i]) {
+      case '\\':
+        text += '\\';
+        break;
+      case 't':
+        text += '\t';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case 'r':
+        text += '\r';
+        break;
+      case 'x': {
+        if (i + 2 >= field.size()) return false;
+        const int high = HexDigit(field[i + 1]), low = HexDigit(field[i + 2]);
+        if (high < 0 || low < 0) return false;
+        text += static_cast<char>(high * 16 + low);
+        i += 2;
+        break;
+      }
+      default:
+        return false;
+    }
+  }
+  return true;
+}
+
+THistoryText ParseHistory(std::string_view text, std::size_t limit, bool fromMiddle) {
+  THistoryText result;
+  if (fromMiddle) {
+    const std::size_t first = text.find('\n');
+    text = first == std::string_view::npos ? std::string_view() : text.substr(first + 1);
+    result.Header = true;
+  } else {
+    const std::size_t end = text.find('\n');
+    std::string_view header = text.substr(0, end);
+    if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
+    if (end == std::string_view::npos || header != kHistoryHeader) return result;
+    result.Header = true;
+    text = text.substr(end + 1);
+  }
+  // Entries still standing, oldest first; more than the limit are kept until the end of the text,
+  // since a later "delete" may take one of the newest back.
+  std::deque<TKeptEntry> entries;
+  result.TornLastLine = ForEachLine(text, [&](std::string_view line) {
+    ++result.Lines;
+    if (line.empty()) return;  // nothing to read, nothing lost
+    const std::vector<std::string_view> fields = Fields(line);
+    const std::string_view kind = fields[0];
+    if (kind == "entry" && fields.size() == 4) {
+      TKeptEntry entry;
+      if (!fields[1].empty() && UnescapeField(fields[1], entry.Id) &&
+          UnescapeField(fields[2], entry.Left) && UnescapeField(fields[3], entry.Result) &&
+          !entry.Left.empty()) {
+        entries.push_back(std::move(entry));
+        return;
+      }
+    } else if (kind == "delete" && fields.size() == 2) {
+      std::string id;
+      if (UnescapeField(fields[1], id)) {
+        const auto it = std::find_if(entries.rbegin(), entries.rend(),
+                                     [&](const TKeptEntry& e) { return e.Id == id; });
+        if (it != entries.rend()) entries.erase(std::next(it).base());
+        return;
+      }
+    } else if (kind == "clear" && fields.size() == 1) {
+      entries.clear();
+      return;
+    }
+    ++result.BadLines;
+  });
+  const std::size_t skip = entries.size() > limit ? entries.size() - limit : 0;
+  result.Entries.assign(
+      std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(skip)),
+      std::make_move_iterator(entries.end()));
+  return result;
+}
+
+std::string HistoryEntryLine(const TKeptEntry& entry) {
+  return "entry\t" + EscapeField(entry.Id) + '\t' + EscapeField(entry.Left) + '\t' +
+         EscapeField(entry.Result) + '\n';
+}
+
+std::string HistoryDeleteLine(std::string_view id) {
+  return "delete\t" + EscapeField(id) + '\n';
+}
+
+std::string HistoryClearLine() {
+  return "clear\n";
+}
+
+TSettingsText ParseSettings(std::string_view text) {
+  TSettingsText result;
+  const std::size_t end = text.find('\n');
+  std::string_view header = text.substr(0, end);
+  if (!header.empty() && header.back() == '\r') header.remove_suffix(1);
+  if (end == std::string_view::npos || header != kSettingsHeader) return result;
+  result.Header = true;
+  const bool torn = ForEachLine(text.substr(end + 1), [&](std::string_view line) {
+    const std::vector<std::string_view> fields = Fields(line);
+    if (fields[0] == "memory" && fields.size() == 3) {
+      TKeptMemory memory;
+      const std::string_view kind = fields[1];
+      if (kind == "integer" && ValidNumber(fields[2], false)) {
+        memory.Kind = TKeptMemory::Integer;
+        memory.Text = fields[2];
+      } else if (kind == "real" && ValidNumber(fields[2], true)) {
+        memory.Kind = TKeptMemory::Real;
+        memory.Text = fields[2];
+      } else if (kind != "string" || !UnescapeField(fields[2], memory.Text)) {
+        ++result.BadLines;
+        return;
+      } else {
+        memory.Kind = TKeptMemory::String;
+      }
+      result.Settings.Memory = std::move(memory);
+      return;
+    }
+    if (fields[0] == "angle" && fields.size() == 2 && (fields[1] == "R" || fields[1] == "G")) {
+      result.Settings.Angle = fields[1][0];
+      return;
+    }
+    ++result.BadLines;
+  });
+  if (torn) ++result.BadLines;
+  return result;
+}
+
+std::string SettingsText(const TKeptSettings& settings) {
+  std::string text(kSettingsHeader);
+  text += '\n';
+  if (settings.Memory) {
+    static constexpr const char* kKinds[] = {"integer", "real", "string"};
+    text += "memory\t";
+    text += kKinds[settings.Memory->Kind];
+    text += '\t' + EscapeField(settings.Memory->Text) + '\n';
+  }
+  if (settings.Angle) {
+    text += "angle\t";
+    text += *settings.Angle;
+    text += '\n';
+  }
+  return text;
+}
+
+}  // namespace juv

@@ -1,0 +1,79 @@
+// The text of the kept-state files: what one line says and how it is written. Both files are
+// UTF-8 text a person can read, one record a line, fields separated by a tab; the first line
+// names the format and its version.
+//
+//   juvcalc-history 1                    juvcalc-state 1
+//   entry <id> <left> <result>           memory <kind> <value>
+//   delete <id>                          angle R|G
+//   clear
+//
+// The history file is only ever appended to while the calculator runs: "delete" and "clear"
+// take back earlier entries, and the file is compacted when the calculator starts. A field
+// escapes the backslash, tab, line feed and carriage return (\\ \t \n \r) and any byte that is
+// not part of valid UTF-8 (\xHH), so every line is one line of valid text.
+//
+// Parsing never fails as a whole: a line it cannot read is counted and skipped.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace juv {
+
+inline constexpr std::string_view kHistoryHeader = "juvcalc-history 1";
+inline constexpr std::string_view kSettingsHeader = "juvcalc-state 1";
+
+struct TKeptEntry {
+  std::string Id;
+  std::string Left;
+  std::string Result;
+  bool operator==(const TKeptEntry&) const = default;
+};
+
+// M as the memory cell holds it: its kind and the value in that kind.
+struct TKeptMemory {
+  enum TKind { Integer, Real, String } Kind = Real;
+  std::string Text;  // the integer in decimal, the real in its shortest exact form, the string
+  bool operator==(const TKeptMemory&) const = default;
+};
+
+struct TKeptSettings {
+  std::optional<TKeptMemory> Memory;
+  std::optional<char> Angle;  // 'R' or 'G'
+  bool operator==(const TKeptSettings&) const = default;
+};
+
+std::string EscapeField(std::string_view text);
+// False for a malformed escape; `text` is then unspecified.
+bool UnescapeField(std::string_view field, std::string& text);
+
+// What a history file says: the entries still standing, oldest first, at most `limit` of them
+// (the newest), and how many lines could not be read. `header` is false when the first line is
+// not kHistoryHeader; nothing else is read then. A last line without its line feed was cut off
+// while being written and counts as unread only when `complete` is false.
+struct THistoryText {
+  bool Header = false;
+  std::vector<TKeptEntry> Entries;
+  std::size_t Lines = 0;      // lines after the header
+  std::size_t BadLines = 0;   // unreadable or of an unknown kind
+  bool TornLastLine = false;  // the text ended inside a line
+};
+// `fromMiddle`: the text starts somewhere inside the file (its head was not read): there is no
+// header to check and the first, partial line is skipped.
+THistoryText ParseHistory(std::string_view text, std::size_t limit, bool fromMiddle = false);
+std::string HistoryEntryLine(const TKeptEntry& entry);
+std::string HistoryDeleteLine(std::string_view id);
+std::string HistoryClearLine();
+
+struct TSettingsText {
+  bool Header = false;
+  TKeptSettings Settings;
+  std::size_t BadLines = 0;
+};
+TSettingsText ParseSettings(std::string_view text);
+std::string SettingsText(const TKeptSettings& settings);
+
+}  // namespace juv

@@ -1,0 +1,168 @@
+#include "state/StateStore.h"
+
+#include <chrono>
+#include <utility>
+
+#include "state/StateFiles.h"
+
+namespace juv {
+namespace files = state_files;
+
+std::string DefaultStateFolder() {
+  return files::DefaultFolder();
+}
+
+TStateStore::TStateStore(std::string folder, TWarn warn)
+    : folder_(std::move(folder)), warn_(std::move(warn)) {
+  // Ids need only be unique among the calculators that ever write this folder: the start time
+  // and the process make the prefix, a counter the rest.
+  const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
+                       std::chrono::system_clock::now().time_since_epoch())
+                       .count();
+  idPrefix_ = std::to_string(now) + "-" + std::to_string(files::ProcessId()) + "-";
+}
+
+std::string TStateStore::Path(const char* name) const {
+#ifdef _WIN32
+  return folder_ + "\\" + name;
+#else
+  return folder_ + "/" + name;
+#endif
+}
+
+// The folder is made on first use, so a calculator that never computes anything leaves no trace.
+bool TStateStore::Ready() {
+  if (!saving_) return false;
+  if (folderMade_) return true;
+  std::string why;
+  if (!files::MakeFolder(folder_, why)) {
+    Write(false, why);
+    return false;
+  }
+  folderMade_ = true;
+  return true;
+}
+
+void TStateStore::Write(bool ok, const std::string& why) {
+  if (ok || !saving_) return;
+  saving_ = false;
+  warn_("cannot save the history and memory in " + folder_ + " (" + why +
+        "); they will not be kept this time");
+}
+
+bool TStateStore::SetAside(const std::string& path, const std::string& because) {
+  std::string aside, why;
+  if (files::MoveAside(path, aside, why)) {
+    warn_(path + " " + because + "; kept as " + aside);
+    return true;
+  }
+  warn_(path + " " + because + ", and could not be set aside (" + why + ")");
+  return false;
+}
+
+TStateStore::TLoaded TStateStore::Load() {
+  TLoaded loaded;
+  const files::TFolderLock lock(folder_);
+  loaded.History = LoadHistory();
+  loaded.Settings = LoadSettings();
+  return loaded;
+}
+
+std::vector<TKeptEntry> TStateStore::LoadHistory() {
+  const std::string path = Path("history");
+  const files::TRead read = files::ReadCapped(path, kReadLimit);
+  if (read.Status == files::TRead::Missing) return {};
+  if (read.Status == files::TRead::Unreadable) {
+    // What cannot even be opened cannot be written either: set it aside, or save nothing.
+    if (!SetAside(path, "cannot be read (" + read.Why + ")")) saving_ = false;
+    return {};
+  }
+  if (read.Truncated && read.Head != kHistoryHeader) {
+    SetAside(path, "is not a history file");
+    return {};
+  }
+  THistoryText text = ParseHistory(read.Text, kHistoryLimit, read.Truncated);
+  if (!text.Header) {
+    SetAside(path, "is not a history file");
+    return {};
+  }
+  const bool partial = read.Truncated || text.BadLines > 0 || text.TornLastLine;
+  if (partial) {
+    const std::string because = read.Truncated ? "is too long to read whole"
+                                : text.BadLines > 0
+                                    ? "has " + std::to_string(text.BadLines) + " unreadable lines"
+                                    : "ends inside a line";
+    if (!SetAside(path, because)) {
+      saving_ = false;  // never write over what could not be read
+      return std::move(text.Entries);
+    }
+  }
+  // Compact: the entries that stand, and nothing else, when anything else is there.
+  if (partial || text.Lines != text.Entries.size()) {
+    std::string content(kHistoryHeader);
+    content += '\n';
+    for (const TKeptEntry& entry : text.Entries) content += HistoryEntryLine(entry);
+    std::string why;
+    Write(files::Replace(path, content, why), why);
+  }
+  return std::move(text.Entries);
+}
+
+TKeptSettings TStateStore::LoadSettings() {
+  const std::string path = Path("state");
+  const files::TRead read = files::ReadCapped(path, 64u << 10);
+  if (read.Status == files::TRead::Missing) return {};
+  if (read.Status == files::TRead::Unreadable) {
+    if (!SetAside(path, "cannot be read (" + read.Why + ")")) saving_ = false;
+    return {};
+  }
+  const TSettingsText text = ParseSettings(read.Text);
+  if (read.Truncated || !text.Header) {
+    SetAside(path, "is not a state file");
+    return {};
+  }
+  if (text.BadLines > 0)
+    SetAside(path, "has " + std::to_string(text.BadLines) + " unreadable lines");
+  return text.Settings;
+}
+
+void TStateStore::Append(TKeptEntry& entry) {
+  entry.Id = idPrefix_ + std::to_string(++nextId_);
+  if (!Ready()) return;
+  const files::TFolderLock lock(folder_);
+  const std::string path = Path("history");
+  std::string why;
+  // A new file starts with its header; appending to one that another calculator has just made
+  // is fine, since the header is only ever written into an empty or new file.
+  const files::TRead read = files::ReadCapped(path, 0);
+  if (read.Status == files::TRead::Unreadable) return Write(false, path + ": " + read.Why);
+  std::string text;
+  if (read.Status == files::TRead::Missing ||
+      (read.Status == files::TRead::Read && !read.Truncated))
+    text = std::string(kHistoryHeader) + '\n';
+  text += HistoryEntryLine(entry);
+  Write(files::Append(path, text, why), why);
+}
+
+void TStateStore::Remove(const std::string& id) {
+  if (id.empty() || !Ready()) return;
+  const files::TFolderLock lock(folder_);
+  std::string why;
+  Write(files::Append(Path("history"), HistoryDeleteLine(id), why), why);
+}
+
+void TStateStore::Clear() {
+  if (!Ready()) return;
+  const files::TFolderLock lock(folder_);
+  std::string why;
+  Write(files::Append(Path("history"), HistoryClearLine(), why), why);
+}
+
+void TStateStore::Save(const TKeptSettings& settings) {
+  if (!Ready()) return;
+  const files::TFolderLock lock(folder_);
+  std::string why;
+  Write(files::Replace(Path("state"), SettingsText(settings), why), why);
+}
+
+}  // namespace juv
