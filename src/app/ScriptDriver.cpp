@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/KeptState.h"
 #include "calculator/Calculator.h"
 #include "toolkit/headless/Headless.h"
 
@@ -67,20 +68,27 @@ bool ParseTime(std::string_view text, TSystemTime& time) {
 
 class TScript {
  public:
-  TScript(std::istream& in, std::ostream& out, THeadlessPlatform& platform,
-          const TScriptLimits& limits)
-      : in_(in), out_(out), platform_(platform), limits_(limits) {}
+  TScript(std::istream& in, std::ostream& out, const TScriptLimits& limits)
+      : in_(in), out_(out), limits_(limits) {}
 
+  // Each calculator the script runs: the platform it runs on, then its network once built.
+  void Start(THeadlessPlatform& platform, TKeptState& kept) {
+    platform_ = &platform;
+    kept_ = &kept;
+    restart_ = false;
+  }
   void NetworkReady(TOZMainForm& form, TMainNetwork& network) {
     form_ = &form;
     network_ = &network;
   }
+  // The script asked for the calculator to be started again.
+  bool Restarting() const { return restart_; }
 
   // The user's session, run inside the calculator's message loop. A bad line ends it; every
   // check is made before the line acts on the calculator, so the error leaves it untouched.
   void Run() {
     std::string line;
-    while (!platform_.Closed() && std::getline(in_, line)) {
+    while (!platform_->Closed() && std::getline(in_, line)) {
       ++lineNumber_;
       if (!line.empty() && line.back() == '\r') line.pop_back();
       if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
@@ -103,7 +111,7 @@ class TScript {
 
   TControl* Control(std::string_view name) const {
     if (name.empty()) Fail("a control name is missing");
-    TControl* control = platform_.Find(name);
+    TControl* control = platform_->Find(name);
     if (!control) Fail("no control named \"" + std::string(name) + "\"");
     return control;
   }
@@ -119,37 +127,45 @@ class TScript {
     const std::string_view argument = hasArgument ? line.substr(space + 1) : std::string_view();
 
     if (command == "click") {
-      platform_.Click(Control(argument));
+      platform_->Click(Control(argument));
     } else if (command == "type") {
-      platform_.Type(network_->EntryEdit->EditControl(), argument);
+      platform_->Type(network_->EntryEdit->EditControl(), argument);
     } else if (command == "enter") {
       NoArgument(command, hasArgument);
-      platform_.PressEnter(network_->EntryEdit->EditControl());
+      platform_->PressEnter(network_->EntryEdit->EditControl());
     } else if (command == "wait") {
       if (!AllDigits(argument) || argument.size() > 12)
         Fail("\"wait\" needs a number of milliseconds");
       const std::int64_t milliseconds = std::stoll(std::string(argument));
       if (milliseconds > limits_.MaxWait)
         Fail("\"wait\" may wait " + std::to_string(limits_.MaxWait) + " ms at the most");
-      platform_.Advance(milliseconds);
+      platform_->Advance(milliseconds);
     } else if (command == "time") {
       TSystemTime time;
       if (!ParseTime(argument, time)) Fail("\"time\" needs a time as YYYY-MM-DD HH:MM:SS");
-      platform_.SetLocalTime(time);
+      platform_->SetLocalTime(time);
     } else if (command == "key") {
       const std::optional<TKeyPress> press = ParseKeyName(argument);
       if (!press) Fail("no key named \"" + std::string(argument) + "\"");
-      platform_.Press(*press);
+      platform_->Press(*press);
     } else if (command == "hover") {
-      platform_.Hover(Control(argument));
+      platform_->Hover(Control(argument));
     } else if (command == "leave") {
-      platform_.Leave(Control(argument));
+      platform_->Leave(Control(argument));
     } else if (command == "show") {
       NoArgument(command, hasArgument);
       Show();
+    } else if (command == "history") {
+      NoArgument(command, hasArgument);
+      for (const THistoryEntry& entry : kept_->History().Entries())
+        out_ << "history: " << entry.Left << " = " << entry.Result << '\n';
+      out_ << std::flush;
+    } else if (command == "restart") {
+      NoArgument(command, hasArgument);
+      restart_ = platform_->Close(form_->FormControl());
     } else if (command == "close") {
       NoArgument(command, hasArgument);
-      platform_.Close(form_->FormControl());
+      platform_->Close(form_->FormControl());
     } else {
       Fail("unknown command \"" + std::string(command) + "\"");
     }
@@ -171,7 +187,9 @@ class TScript {
 
   std::istream& in_;
   std::ostream& out_;
-  THeadlessPlatform& platform_;
+  THeadlessPlatform* platform_ = nullptr;
+  TKeptState* kept_ = nullptr;
+  bool restart_ = false;
   const TScriptLimits limits_;
   std::string error_;
   TOZMainForm* form_ = nullptr;
@@ -181,15 +199,29 @@ class TScript {
 
 }  // namespace
 
-int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const TScriptLimits& limits) {
-  THeadlessPlatform platform;
-  platform.SetCommandLine("juvcalc-script");
-  platform.SetKeepSettingLog(false);
-  TScript script(in, out, platform, limits);
-  platform.SetDriver([&script] { script.Run(); });
-  const int exitCode = RunCalculator(platform, [&script](TOZMainForm& form, TMainNetwork& network) {
-    script.NetworkReady(form, network);
-  });
+int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const TScriptLimits& limits,
+              const std::string& stateFolder) {
+  TScript script(in, out, limits);
+  std::optional<TSystemTime> time;  // the local time a restarted calculator goes on from
+  int exitCode;
+  do {
+    THeadlessPlatform platform;
+    platform.SetCommandLine("juvcalc-script");
+    platform.SetKeepSettingLog(false);
+    if (time) platform.SetLocalTime(*time);
+    // Read as a starting calculator reads it, so a restart sees what the last one kept.
+    TKeptState kept(stateFolder, [&err](const std::string& warning) {
+      err << "juvcalc-script: " << warning << '\n';
+    });
+    script.Start(platform, kept);
+    platform.SetDriver([&script] { script.Run(); });
+    exitCode = RunCalculator(platform, [&](TOZMainForm& form, TMainNetwork& network) {
+      script.NetworkReady(form, network);
+      kept.Attach(form, network);
+    });
+    kept.Detach();
+    time = platform.LocalTime();
+  } while (script.Error().empty() && script.Restarting());
   if (script.Error().empty()) return exitCode;
   err << script.Error() << '\n';
   return 2;

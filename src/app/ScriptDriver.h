@@ -2,14 +2,17 @@
 // actions, one command per line.
 //
 //   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | key NAME |
-//   hover NAME | leave NAME | show | close
+//   hover NAME | leave NAME | show | history | restart | close
 //
 // Blank lines and lines starting with "#" are ignored. `show` prints the visible state on `out`.
-// A bad line is reported on `err` with its number and ends the script at once.
+// A bad line is reported on `err` with its number and ends the script at once. With a state
+// folder the calculator keeps its history, M and angle mode there, as the desktop program does;
+// without one it keeps nothing, and `restart` starts it afresh.
 #pragma once
 
 #include <cstdint>
 #include <iosfwd>
+#include <string>
 
 namespace juv {
 
@@ -22,6 +25,6 @@ struct TScriptLimits {
 // Runs the calculator under the script read from `in`. Returns the program's exit code: 0 at the
 // end of the script, the calculator's own after `close`, 2 after a bad line.
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err,
-              const TScriptLimits& limits = {});
+              const TScriptLimits& limits = {}, const std::string& stateFolder = {});
 
 }  // namespace juv

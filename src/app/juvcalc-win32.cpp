@@ -1,12 +1,13 @@
 // juvcalc.exe: the calculator as a native 32-bit Windows program (the Win32 backend).
 //
-//   juvcalc.exe [/i]
+//   juvcalc.exe [/i] [--state-dir DIR | --no-state]
 //
 // "/i" shows the information box instead of the calculator. The icon "ICON0" and the texts
 // "Str1" to "Str3" come from the program file's own resources (juvcalc.rc). "--help" and
 // "--version" print to the console the program was started from, if any. The program declares
 // itself DPI-aware (juvcalc.manifest), so Windows does not stretch its window into a blur: it
 // draws itself at the screen's DPI / 96, in quarters from 1 to 4, or at JUVCALC_SCALE when set.
+// The history, M and the angle mode are kept in %LOCALAPPDATA%\JuvCalc, or in DIR.
 #include <windows.h>
 
 #include <cstdio>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "Options.h"
+#include "app/KeptState.h"
 #include "calculator/Calculator.h"
 #include "toolkit/Scale.h"
 #include "toolkit/win32/Win32.h"
@@ -21,10 +23,13 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: juvcalc.exe [/i]\n"
+    "Usage: juvcalc.exe [/i] [--state-dir DIR | --no-state]\n"
     "The JUV Calc desktop calculator.\n"
     "\n"
     "  /i         show the information box instead of the calculator\n"
+    "  --state-dir DIR  keep the history, M and the angle mode in DIR instead of\n"
+    "             %LOCALAPPDATA%\\JuvCalc\n"
+    "  --no-state neither read nor keep any history, M or angle mode\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
@@ -44,10 +49,20 @@ int main(int argc, char** argv) {
       UseParentConsole();
       break;
     }
-  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage); answered >= 0)
+  juv::TStateOption state;
+  state.NoStateAllowed = true;
+  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, nullptr, &state);
+      answered >= 0)
     return answered;
   const char* environment = std::getenv("JUVCALC_SCALE");
   const std::string dpi = juv::TWin32Platform::DesktopDpi();
   juv::TWin32Platform platform(juv::ResolveScale({"", environment ? environment : "", dpi, ""}));
-  return juv::RunCalculator(platform);
+  juv::TKeptState kept(
+      state.Given ? state.Folder : juv::DefaultStateFolder(),
+      [](const std::string& warning) { std::fprintf(stderr, "juvcalc: %s\n", warning.c_str()); });
+  const int code = juv::RunCalculator(
+      platform,
+      [&kept](juv::TOZMainForm& form, juv::TMainNetwork& network) { kept.Attach(form, network); });
+  kept.Detach();
+  return code;
 }

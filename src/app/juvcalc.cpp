@@ -1,12 +1,13 @@
 // juvcalc: the calculator on the Linux desktop (the FLTK backend under X11).
 //
-//   juvcalc [/i] [--scale F]
+//   juvcalc [/i] [--scale F] [--state-dir DIR | --no-state]
 //
 // "/i" shows the information box instead of the calculator. "--scale F" draws the window F times
 // as large (1 to 4, in quarters); without it the factor comes from JUVCALC_SCALE, else from the
 // desktop: the Xft.dpi resource (96 dpi is 1), else GDK_SCALE. Without an X display the program
 // says so in one line on standard error and exits with 1. "--help" and "--version" are answered
-// before any display is opened.
+// before any display is opened. The history, M and the angle mode are kept in
+// $XDG_STATE_HOME/juvcalc (~/.local/state/juvcalc), or in DIR; --no-state keeps nothing.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Options.h"
+#include "app/KeptState.h"
 #include "calculator/Calculator.h"
 #include "toolkit/Scale.h"
 #include "toolkit/fltk/Fltk.h"
@@ -21,12 +23,15 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: juvcalc [/i] [--scale F]\n"
+    "Usage: juvcalc [/i] [--scale F] [--state-dir DIR | --no-state]\n"
     "The JUV Calc desktop calculator.\n"
     "\n"
     "  /i         show the information box instead of the calculator\n"
     "  --scale F  draw the window F times as large, F from 1 to 4 (1.5 and other quarters\n"
     "             too); without it JUVCALC_SCALE, else the desktop's Xft.dpi or GDK_SCALE\n"
+    "  --state-dir DIR  keep the history, M and the angle mode in DIR instead of\n"
+    "             $XDG_STATE_HOME/juvcalc (~/.local/state/juvcalc)\n"
+    "  --no-state neither read nor keep any history, M or angle mode\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
@@ -35,15 +40,16 @@ std::string_view Environment(const char* name) {
   return value ? value : "";
 }
 
-// The arguments as the calculator sees them: without --scale and its value, so that "/i" is the
-// first wherever the option stands.
+// The arguments as the calculator sees them: without the options above and their values, so
+// that "/i" is the first wherever the options stand.
 std::vector<const char*> CalculatorArguments(int argc, char** argv) {
   std::vector<const char*> arguments;
   for (int i = 0; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (i > 0 && argument == "--scale") {
+    if (i > 0 && (argument == "--scale" || argument == "--state-dir")) {
       ++i;
-    } else if (i == 0 || !argument.starts_with("--scale=")) {
+    } else if (i == 0 || !(argument.starts_with("--scale=") ||
+                           argument.starts_with("--state-dir=") || argument == "--no-state")) {
       arguments.push_back(argv[i]);
     }
   }
@@ -54,7 +60,9 @@ std::vector<const char*> CalculatorArguments(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   std::string_view scaleOption;
-  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, &scaleOption);
+  juv::TStateOption state;
+  state.NoStateAllowed = true;
+  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, &scaleOption, &state);
       answered >= 0)
     return answered;
   std::string reason;
@@ -67,5 +75,12 @@ int main(int argc, char** argv) {
       juv::ResolveScale({scaleOption, Environment("JUVCALC_SCALE"), dpi, Environment("GDK_SCALE")});
   const std::vector<const char*> arguments = CalculatorArguments(argc, argv);
   juv::TFltkPlatform platform(static_cast<int>(arguments.size()), arguments.data(), scale);
-  return juv::RunCalculator(platform);
+  juv::TKeptState kept(
+      state.Given ? state.Folder : juv::DefaultStateFolder(),
+      [](const std::string& warning) { std::fprintf(stderr, "juvcalc: %s\n", warning.c_str()); });
+  const int code = juv::RunCalculator(
+      platform,
+      [&kept](juv::TOZMainForm& form, juv::TMainNetwork& network) { kept.Attach(form, network); });
+  kept.Detach();
+  return code;
 }

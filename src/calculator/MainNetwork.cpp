@@ -295,14 +295,14 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Nest<TFactorial>(Factorial);
   YValue->SetDefault(RealValue(0.0));
   SetUpDelay(SwapDelay);
-  Nest<TMemoryKeys>(MemoryKeys);
+  MemoryKeysBlock = Nest<TMemoryKeys>(MemoryKeys);
   DisplayHub->SetOutCount(1);
   ErrorFanHub->SetOutCount(2);
   KeyClear->Data = IntegerValue(IndexOf(TOperator::Clear));
   ApplyLook(KeyClear, kClearLook);
   StoreXHub->SetOutCount(1);
   FactorialHub->SetOutCount(2);
-  Nest<TPendingOperation>(Arithmetic);
+  ArithmeticBlock = Nest<TPendingOperation>(Arithmetic);
   Nest<TClockPanel>(ClockPanel);
   Nest<TFormulaEval>(FormulaEval);
   Nest<TYPanel>(YPanel);

@@ -13,6 +13,7 @@
 // only names them, so it must not be used once the program has released them.
 #pragma once
 
+#include <memory>
 #include <utility>
 
 #include "containers/Wiring.h"
@@ -32,6 +33,9 @@
 #include "shell/ozMainForm.h"
 
 namespace juv {
+
+class TMemoryKeys;
+class TPendingOperation;
 
 class TMainNetwork {
  public:
@@ -110,6 +114,11 @@ class TMainNetwork {
   TOZChildPanel* ClockPanel;
   TOZMultiElement* FormulaEval;
   TOZChildPanel* YPanel;
+
+  // The containers behind two standing elements, whose inner state code of ours beside the
+  // network reads (the history tape, the kept memory): the operation's template, and M.
+  TPendingOperation* ArithmeticBlock;
+  TMemoryKeys* MemoryKeysBlock;
 
   // Calls visit(name, element) for every element named above, in the creation order, so that a
   // check can hold the wiring against the map by the names the map uses.
@@ -195,8 +204,8 @@ class TMainNetwork {
   }
   // Builds and attaches the container a standing element stands for, at that element's turn.
   template <class C, class Standing>
-  void Nest(Standing* standing) {
-    elements_.Keep(BuildContainer<C>(standing));
+  C* Nest(Standing* standing) {
+    return elements_.Keep(BuildContainer<C>(standing));
   }
 
   TTopLevelElements& elements_;

@@ -52,8 +52,12 @@ find_window() {
   return 1
 }
 
+# Each start as the first one on a machine: with a state folder of its own, empty. (A test of
+# the kept state passes --state-dir.)
+export XDG_STATE_HOME="$work/state"
 start_calc() {
-  "$juvcalc" "$@" >"$work/calc.out" 2>"$work/calc.err" &
+  XDG_STATE_HOME=$(mktemp -d "$work/state.XXXXXX") "$juvcalc" "$@" >"$work/calc.out" \
+    2>"$work/calc.err" &
   calc_pid=$!
 }
 

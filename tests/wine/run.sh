@@ -121,7 +121,7 @@ wait_exit() {  # PID: its exit status, or 124 after 20 s
   return 124
 }
 
-"${wine[@]}" "$build/juvcalc.exe" &
+"${wine[@]}" "$build/juvcalc.exe" --no-state &
 app=$!
 wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
 if [ -z "$wid" ]; then
@@ -240,7 +240,7 @@ wineserver_cmd -w
 "${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 192 /f \
   > /dev/null 2>&1
 wineserver_cmd -w
-"${wine[@]}" "$build/juvcalc.exe" &
+"${wine[@]}" "$build/juvcalc.exe" --no-state &
 app=$!
 wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
 if [ -z "$wid" ]; then

@@ -86,7 +86,7 @@ TPendingOperation::TPendingOperation() {
   Link<&TOZMultiElement::InEntry, TOperationEval::EntryEquals>(EqualsInHub->OutEvent(2),
                                                                OperationEval);
 
-  Nest<TOperationEval>(OperationEval);
+  OperationEvalBlock = Nest<TOperationEval>(OperationEval);
   Link<&TOZHub::InEvent>(OperationEval->OutExit(TOperationEval::ExitResult), ResultFanHub);
   Link<&TOZEditMulti::InExit, ExitError>(OperationEval->OutExit(TOperationEval::ExitError),
                                          Boundary);

@@ -53,6 +53,9 @@ class TPendingOperation : public TContainer {
   TOZIf_else* FirstOperatorTest;
   TOZHub* EqualsInHub;
   TOZMultiElement* OperationEval;
+
+  // The container behind OperationEval: its parser's template says which operation is pending.
+  TOperationEval* OperationEvalBlock;
 };
 
 }  // namespace juv

@@ -1,0 +1,249 @@
+#include "calculator/History.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <utility>
+
+#include "calculator/blocks/Factorial.h"
+#include "calculator/blocks/FormulaCheck.h"
+#include "calculator/blocks/FormulaEval.h"
+#include "calculator/blocks/OperationEval.h"
+#include "calculator/blocks/PendingOperation.h"
+#include "calculator/blocks/UnaryOps.h"
+
+namespace juv {
+namespace {
+
+// The formula language reads a real literal with its own ParseReal, which is not always the
+// nearest double to the text, so a candidate counts only if that very routine gives the value
+// back.
+bool ReadsBackAs(const std::string& literal, double value) {
+  return ParseReal(literal) == value;
+}
+
+// "%.*g" of a positive finite value turned into a real literal the language reads: no "+" in the
+// exponent, no leading zeros in it, and a point where the text would otherwise be an integer
+// literal (which wraps beyond 2147483647).
+std::string GeneralForm(double value, int digits) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
+  std::string text = buffer;
+  const std::size_t e = text.find('e');
+  if (e == std::string::npos) {
+    if (text.find('.') == std::string::npos) text += '.';
+    return text;
+  }
+  std::string mantissa = text.substr(0, e);
+  const int exponent = std::atoi(text.c_str() + e + 1);
+  return mantissa + 'e' + std::to_string(exponent);
+}
+
+// The same digits as an integer mantissa with an exponent, "12e-7" for 1.2e-6: no point to scan,
+// which the language's reader sometimes gets closer to the value.
+// `offset` moves the mantissa by that many units in its last digit (at most 18 digits).
+std::string IntegerMantissaForm(double value, int digits, int offset = 0) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, value);
+  const std::string text = buffer;
+  const std::size_t e = text.find('e');
+  std::string mantissa;
+  for (std::size_t i = 0; i < e; ++i)
+    if (text[i] != '.') mantissa += text[i];
+  if (offset != 0) mantissa = std::to_string(std::stoll(mantissa) + offset);
+  const int exponent = std::atoi(text.c_str() + e + 1) - (digits - 1);
+  return mantissa + 'e' + std::to_string(exponent);
+}
+
+std::string PositiveNumber(double value) {
+  if (value == std::floor(value) && value <= 2147483647.0) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.0f", value);
+    return buffer;
+  }
+  for (int digits = 1; digits <= 17; ++digits) {
+    std::string best;
+    for (std::string candidate : {GeneralForm(value, digits), IntegerMantissaForm(value, digits)}) {
+      if (ReadsBackAs(candidate, value) && (best.empty() || candidate.size() < best.size()))
+        best = std::move(candidate);
+    }
+    if (!best.empty()) return best;
+  }
+  // The reader's rounding can miss the value from the nearest decimal texts; one of their
+  // neighbours in the last digit often hits it.
+  for (int digits = 15; digits <= 18; ++digits) {
+    for (int offset = 1; offset <= 8; ++offset) {
+      for (int sign : {-1, 1}) {
+        std::string candidate = IntegerMantissaForm(value, digits, sign * offset);
+        if (ReadsBackAs(candidate, value)) return candidate;
+      }
+    }
+  }
+  // No text reads back exactly: the closest the usual 17 digits give.
+  return GeneralForm(value, 17);
+}
+
+std::string Trimmed(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+}  // namespace
+
+std::string FormulaNumber(double value) {
+  if (std::isnan(value)) return "nan";
+  // The language has no word for infinity, but a literal beyond the range of reals reads as one.
+  if (std::isinf(value)) return value > 0 ? "1e999" : "-1e999";
+  if (value < 0) return "-" + PositiveNumber(-value);
+  return PositiveNumber(value);  // -0 too: the literal 0 reads as an equal value
+}
+
+void THistory::Restore(std::vector<THistoryEntry> entries) {
+  entries_ = std::move(entries);
+  if (entries_.size() > kLimit)
+    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(kLimit));
+  Changed();
+}
+
+void THistory::Add(THistoryEntry entry) {
+  if (keeper_.Added) keeper_.Added(entry);
+  if (entries_.size() == kLimit) entries_.erase(entries_.begin());
+  entries_.push_back(std::move(entry));
+  Changed();
+}
+
+void THistory::Remove(std::size_t index) {
+  if (index >= entries_.size()) return;
+  if (keeper_.Removed) keeper_.Removed(entries_[index]);
+  entries_.erase(entries_.begin() + static_cast<std::ptrdiff_t>(index));
+  Changed();
+}
+
+void THistory::Clear() {
+  if (keeper_.Cleared) keeper_.Cleared();
+  entries_.clear();
+  Changed();
+}
+
+TCalculationTape::TCalculationTape(TMainNetwork& network, TRecorded recorded)
+    : network_(network), recorded_(std::move(recorded)) {
+  TMainNetwork& n = network_;
+
+  // "C" completes a pending operation against its 0 and resets the typed formula: neither is a
+  // calculation of the user's.
+  taps_.Splice(n.KeyClear->OutClick, [this](TData&, TPass pass) {
+    clearing_ = true;
+    pass();
+    clearing_ = false;
+  });
+  taps_.Splice(n.ClearHub->OutEvent(4), [this](TData&, TPass pass) {
+    formula_.reset();
+    pass();
+  });
+
+  // Y op X, carried out by "=" or by the next operator key. The block evaluates first and sends
+  // the outcome on after, so X and Y are still the operands when its exits fire.
+  taps_.Splice(n.Arithmetic->OutExit(TPendingOperation::ExitResult), [this](TData&, TPass pass) {
+    if (clearing_) return pass();
+    const std::string left = OperationLeft();
+    pass();
+    Record(left, Shown());
+  });
+  taps_.Splice(n.Arithmetic->OutExit(TPendingOperation::ExitError), [this](TData&, TPass pass) {
+    if (!clearing_) Record(OperationLeft(), "Error.");
+    pass();
+  });
+
+  // Sqrt and x^2 share UnaryOps' exits with "/-/", so their keys say which one is running.
+  taps_.Splice(n.KeySqrt->OutClick, [this](TData&, TPass pass) {
+    unaryLeft_ = "sqrt(" + FormulaNumber(X()) + ")";
+    pass();
+    unaryLeft_.clear();
+  });
+  taps_.Splice(n.KeySquare->OutClick, [this](TData&, TPass pass) {
+    unaryLeft_ = "sqr(" + FormulaNumber(X()) + ")";
+    pass();
+    unaryLeft_.clear();
+  });
+  taps_.Splice(n.UnaryOps->OutExit(TUnaryOps::ExitResult), [this](TData&, TPass pass) {
+    pass();
+    if (!unaryLeft_.empty()) Record(std::exchange(unaryLeft_, {}), Shown());
+  });
+  taps_.Splice(n.UnaryOps->OutExit(TUnaryOps::ExitError), [this](TData&, TPass pass) {
+    if (!unaryLeft_.empty()) Record(std::exchange(unaryLeft_, {}), "Error.");
+    pass();
+  });
+
+  // x! reports a result and a failure (outside 0 to 17) on exits of its own; both reach the
+  // display at once.
+  for (std::size_t exit : {TFactorial::ExitResult, TFactorial::ExitOutOfRange}) {
+    taps_.Splice(n.Factorial->OutExit(exit), [this](TData&, TPass pass) {
+      const double x = X();
+      const std::string left = (x < 0 ? "(" + FormulaNumber(x) + ")" : FormulaNumber(x)) + "!";
+      pass();
+      Record(left, Shown());
+    });
+  }
+
+  // A typed formula is evaluated on a tick of its own, with the latest text accepted by then.
+  taps_.Splice(n.FormulaCheck->OutExit(TFormulaCheck::ExitFormula),
+               [this](TData& text, TPass pass) {
+                 formula_ = AsText(text).str();
+                 pass();
+               });
+  taps_.Splice(n.FormulaEval->OutExit(TFormulaEval::ExitResult), [this](TData&, TPass pass) {
+    pass();
+    if (formula_) Record(*std::exchange(formula_, std::nullopt), Shown());
+  });
+  taps_.Splice(n.FormulaEval->OutExit(TFormulaEval::ExitError), [this](TData&, TPass pass) {
+    if (formula_) Record(*std::exchange(formula_, std::nullopt), "Error.");
+    pass();
+  });
+}
+
+TCalculationTape::~TCalculationTape() = default;
+
+double TCalculationTape::X() const {
+  TData x;
+  network_.XValue->ValValue(x, 0);
+  return AsReal(x);
+}
+
+double TCalculationTape::Y() const {
+  TData y;
+  network_.YValue->ValValue(y, 0);
+  return AsReal(y);
+}
+
+// The operation's own formula template ("%1+%2", "%1~%2", ...) with Y for %1 and X for %2, blanks
+// left out. A negative X needs parentheses: the language refuses a sign right after an operator.
+std::string TCalculationTape::OperationLeft() const {
+  const std::string_view pattern =
+      network_.ArithmeticBlock->OperationEvalBlock->OpParser->MathStr();
+  const double x = X();
+  const std::string xText = x < 0 ? "(" + FormulaNumber(x) + ")" : FormulaNumber(x);
+  std::string left;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    if (pattern[i] == ' ' || pattern[i] == '\t') continue;
+    if (pattern[i] == '%' && i + 1 < pattern.size() &&
+        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
+      left += pattern[i + 1] == '1' ? FormulaNumber(Y()) : xText;
+      ++i;
+      continue;
+    }
+    left += pattern[i];
+  }
+  return left;
+}
+
+std::string TCalculationTape::Shown() const {
+  return Trimmed(network_.Display->Control()->Text().str());
+}
+
+void TCalculationTape::Record(std::string left, std::string result) {
+  if (left.empty()) return;
+  if (recorded_) recorded_(THistoryEntry{std::move(left), std::move(result), {}});
+}
+
+}  // namespace juv

@@ -1,0 +1,51 @@
+#include "calculator/HistoryRecall.h"
+
+#include "toolkit/Keys.h"
+
+namespace juv {
+
+THistoryRecall::THistoryRecall(TFormWindow& form, TEditControl& entry, THistory& history)
+    : form_(form), entry_(entry), history_(history), next_(form.OnShortcut()) {
+  form.SetOnShortcut(MakeDelegate<&THistoryRecall::Press>(this));
+}
+
+THistoryRecall::~THistoryRecall() {
+  if (form_.OnShortcut().Object == this) form_.SetOnShortcut(next_);
+}
+
+bool THistoryRecall::Press(const TKeyPress& press) {
+  const bool walk = (press == TKeyPress{VkUp} || press == TKeyPress{VkDown}) && entry_.Focused();
+  if (!walk) {
+    if (press == TKeyPress{VkReturn}) position_.reset();
+    return next_.Object && next_(press);
+  }
+  const std::size_t count = history_.Entries().size();
+  if (count != walkCount_) position_.reset();  // the history changed under the walk
+  if (press.Key == VkUp) {
+    if (!position_) {
+      if (count == 0) return true;
+      typed_ = entry_.Text().str();
+      position_ = count;
+      walkCount_ = count;
+    }
+    if (*position_ > 0) --*position_;
+    Show(history_.Entries()[*position_].Left);
+  } else if (!position_) {
+    return next_.Object && next_(press);
+  } else {
+    if (*position_ + 1 < count) {
+      Show(history_.Entries()[++*position_].Left);
+    } else {
+      position_.reset();
+      Show(typed_);
+    }
+  }
+  return true;
+}
+
+void THistoryRecall::Show(const std::string& text) {
+  entry_.SetText(text);
+  entry_.SetSelection(text.size(), 0);
+}
+
+}  // namespace juv

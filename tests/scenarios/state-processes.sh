@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The kept state against real processes of the script driver (which keeps state exactly as the
+# desktop program does when given --state-dir):
+#   kill      a loop of starts, each killed with SIGKILL right after a result was shown, some
+#             before they could show theirs: every result that was shown is in the history after,
+#             and no start ever finds a file it cannot read;
+#   two       two calculators on one folder at once, their results interleaved: neither loses
+#             the other's entries, and the angle mode written last wins.
+#
+#   state-processes.sh DRIVER kill|two
+set -uo pipefail
+driver=$1
+case=$2
+work=$(mktemp -d /tmp/juvcalc-state.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+state="$work/state"
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts a driver on the state folder as coprocess $1, with its standard error in $work/$1.err.
+start() {
+  local name=$1
+  eval "coproc $name { exec \"$driver\" --state-dir \"$state\" 2>\"$work/$name.err\"; }"
+}
+
+# Sends $2 to coprocess $1 and waits until it prints a line equal to $3.
+expect() {
+  local name=$1 commands=$2 wanted=$3 line
+  local -n fds=$name
+  printf '%s\n' "$commands" >&"${fds[1]}"
+  while IFS= read -r -t 10 line <&"${fds[0]}"; do
+    [ "$line" = "$wanted" ] && return 0
+  done
+  fail "$name never printed \"$wanted\""
+}
+
+history_now() {
+  printf 'history\n' | "$driver" --state-dir "$state" 2>"$work/check.err"
+  [ -s "$work/check.err" ] && fail "a start complained: $(cat "$work/check.err")"
+}
+
+case $case in
+  kill)
+    shown=()
+    for i in $(seq 1 40); do
+      start calc
+      pid=$calc_PID
+      if (( i % 4 == 0 )); then
+        # Killed at once, whatever it did by then: nothing of it was shown, nothing is owed.
+        printf 'type %s*2\nenter\nwait 60\n' "$i" >&"${calc[1]}"
+      else
+        expect calc "$(printf 'type %s+%s\nenter\nwait 60\nshow' "$i" "$i")" "display: $((2 * i))."
+        shown+=("history: $i+$i = $((2 * i)).")
+      fi
+      kill -KILL "$pid"
+      wait "$pid" 2>/dev/null
+      [ -s "$work/calc.err" ] && fail "start $i complained: $(cat "$work/calc.err")"
+    done
+    history_now >"$work/history"
+    for entry in "${shown[@]}"; do
+      grep -qxF "$entry" "$work/history" || fail "lost \"$entry\""
+    done
+    echo "PASS: ${#shown[@]} shown results survived 40 killed starts"
+    ;;
+  two)
+    start first
+    # Bash warns of a second coprocess but runs both; each keeps its own pipes.
+    start second 2>/dev/null
+    for i in $(seq 1 10); do
+      expect first "$(printf 'type %s+1\nenter\nwait 60\nshow' "$i")" "display: $((i + 1))."
+      expect second "$(printf 'type %s*3\nenter\nwait 60\nshow' "$i")" "display: $((i * 3))."
+    done
+    expect first "$(printf 'click G\nshow')" "radio: G"
+    expect second "$(printf 'click R\nshow')" "radio: R"
+    printf 'close\n' >&"${first[1]}"
+    printf 'close\n' >&"${second[1]}"
+    wait
+    history_now >"$work/history"
+    expected=""
+    for i in $(seq 1 10); do
+      expected+="history: $i+1 = $((i + 1)).
+history: $i*3 = $((i * 3)).
+"
+    done
+    [ "$(cat "$work/history")" = "${expected%$'\n'}" ] || fail "history: $(cat "$work/history")"
+    radio=$(printf 'show\n' | "$driver" --state-dir "$state" | grep '^radio:')
+    [ "$radio" = "radio: R" ] || fail "the last angle mode written should win, got $radio"
+    echo "PASS: two calculators on one folder"
+    ;;
+  *)
+    fail "unknown case $case"
+    ;;
+esac
