@@ -8,7 +8,8 @@
 # the entry field and ended with Enter; in a "You press" table each item is a key to click,
 # except an item followed by the word Enter, which is typed. The columns "The display shows",
 # "The entry field shows", "Y shows" and "M shows" each hold one `text` that the calculator must
-# show afterwards; other columns are explanations. Each example runs in a fresh calculator, with
+# show afterwards, "The history ends with" the newest history entry; other columns are
+# explanations. Each example runs in a fresh calculator, with
 # half a second of the calculator's clock after every action, as a person would press keys.
 set -euo pipefail
 guide=$1
@@ -34,6 +35,7 @@ examples=$(awk '
         else if (header[i] == "The entry field shows") checks[i] = "entry"
         else if (header[i] == "Y shows") checks[i] = "y"
         else if (header[i] == "M shows") checks[i] = "m"
+        else if (header[i] == "The history ends with") checks[i] = "history"
       }
       next
     }
@@ -79,7 +81,7 @@ while IFS=$'\t' read -r -a fields; do
     failed=$((failed + 1))
     continue
   fi
-  script+="show"$'\n'
+  script+="show"$'\n'"history"$'\n'
   run=$((run + 1))
   if ! shown=$(printf '%s' "$script" | "${driver[@]}" 2>&1); then
     printf 'guide-examples: line %s: the driver failed:\n%s\n' "$lineno" "$shown" >&2
@@ -88,6 +90,14 @@ while IFS=$'\t' read -r -a fields; do
   fi
   for check in "${fields[@]:3}"; do
     want="${check%%=*}: ${check#*=}"
+    if [ "${check%%=*}" = history ]; then
+      newest=$(grep '^history: ' <<<"$shown" | tail -1)
+      [ "$newest" = "$want" ] && continue
+      printf 'guide-examples: line %s: expected the history to end with "%s", it shows:\n%s\n' \
+        "$lineno" "$want" "$shown" >&2
+      failed=$((failed + 1))
+      continue 2
+    fi
     if ! grep -qxF -- "$want" <<<"$shown"; then
       printf 'guide-examples: line %s: expected "%s", the calculator shows:\n%s\n' \
         "$lineno" "$want" "$shown" >&2
