@@ -100,15 +100,15 @@ std::string FormulaNumber(double value) {
 }
 
 void THistory::Restore(std::vector<THistoryEntry> entries) {
-  entries_ = std::move(entries);
-  if (entries_.size() > kLimit)
-    entries_.erase(entries_.begin(), entries_.end() - static_cast<std::ptrdiff_t>(kLimit));
+  const std::size_t skip = entries.size() > kLimit ? entries.size() - kLimit : 0;
+  entries_.assign(std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(skip)),
+                  std::make_move_iterator(entries.end()));
   Changed();
 }
 
 void THistory::Add(THistoryEntry entry) {
   if (keeper_.Added) keeper_.Added(entry);
-  if (entries_.size() == kLimit) entries_.erase(entries_.begin());
+  if (entries_.size() == kLimit) entries_.pop_front();
   entries_.push_back(std::move(entry));
   Changed();
 }

@@ -17,6 +17,7 @@
 // display around them.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -51,7 +52,7 @@ class THistory {
   // Called after every change; returns nothing and must not change the history.
   void SetChanged(std::function<void()> changed) { changed_ = std::move(changed); }
 
-  const std::vector<THistoryEntry>& Entries() const { return entries_; }
+  const std::deque<THistoryEntry>& Entries() const { return entries_; }
   // Entries kept from before, without telling the keeper.
   void Restore(std::vector<THistoryEntry> entries);
   void Add(THistoryEntry entry);
@@ -63,7 +64,7 @@ class THistory {
     if (changed_) changed_();
   }
 
-  std::vector<THistoryEntry> entries_;
+  std::deque<THistoryEntry> entries_;  // the oldest leaves first once the limit is reached
   TKeeper keeper_;
   std::function<void()> changed_;
 };

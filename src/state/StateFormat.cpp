@@ -42,13 +42,22 @@ int HexDigit(char c) {
   return -1;
 }
 
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
+// The tab-separated fields of a line; no record has more than four, so a fifth counts as too
+// many. Read a thousand times at every start, so it allocates nothing.
+struct TFields {
+  std::string_view Field[5];
+  std::size_t Count = 0;
+  std::size_t size() const { return Count; }
+  std::string_view operator[](std::size_t i) const { return Field[i]; }
+};
+
+TFields Fields(std::string_view line) {
+  TFields fields;
   std::size_t start = 0;
   for (;;) {
     const std::size_t tab = line.find('\t', start);
-    fields.push_back(line.substr(start, tab - start));
-    if (tab == std::string_view::npos) return fields;
+    fields.Field[fields.Count++] = line.substr(start, tab - start);
+    if (tab == std::string_view::npos || fields.Count == 5) return fields;
     start = tab + 1;
   }
 }
@@ -127,6 +136,10 @@ std::string EscapeField(std::string_view text) {
 }
 
 bool UnescapeField(std::string_view field, std::string& text) {
+  if (field.find('\\') == std::string_view::npos) {
+    text.assign(field);
+    return true;
+  }
   text.clear();
   for (std::size_t i = 0; i < field.size(); ++i) {
     if (field[i] != '\\') {
@@ -182,7 +195,7 @@ THistoryText ParseHistory(std::string_view text, std::size_t limit, bool fromMid
   result.TornLastLine = ForEachLine(text, [&](std::string_view line) {
     ++result.Lines;
     if (line.empty()) return;  // nothing to read, nothing lost
-    const std::vector<std::string_view> fields = Fields(line);
+    const TFields fields = Fields(line);
     const std::string_view kind = fields[0];
     if (kind == "entry" && fields.size() == 4) {
       TKeptEntry entry;
@@ -234,7 +247,7 @@ TSettingsText ParseSettings(std::string_view text) {
   if (end == std::string_view::npos || header != kSettingsHeader) return result;
   result.Header = true;
   const bool torn = ForEachLine(text.substr(end + 1), [&](std::string_view line) {
-    const std::vector<std::string_view> fields = Fields(line);
+    const TFields fields = Fields(line);
     if (fields[0] == "memory" && fields.size() == 3) {
       TKeptMemory memory;
       const std::string_view kind = fields[1];

@@ -8,6 +8,21 @@
 namespace juv {
 namespace files = state_files;
 
+namespace {
+
+// Short enough that an id stays within a string's own buffer: a full history is read at every
+// start, and each allocation counts there.
+std::string Base36(std::uint64_t n) {
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), "0123456789abcdefghijklmnopqrstuvwxyz"[n % 36]);
+    n /= 36;
+  } while (n != 0);
+  return digits;
+}
+
+}  // namespace
+
 std::string DefaultStateFolder() {
   return files::DefaultFolder();
 }
@@ -19,7 +34,7 @@ TStateStore::TStateStore(std::string folder, TWarn warn)
   const auto now = std::chrono::duration_cast<std::chrono::milliseconds>(
                        std::chrono::system_clock::now().time_since_epoch())
                        .count();
-  idPrefix_ = std::to_string(now) + "-" + std::to_string(files::ProcessId()) + "-";
+  idPrefix_ = Base36(static_cast<std::uint64_t>(now)) + "-" + Base36(files::ProcessId()) + "-";
 }
 
 std::string TStateStore::Path(const char* name) const {
@@ -127,7 +142,7 @@ TKeptSettings TStateStore::LoadSettings() {
 }
 
 void TStateStore::Append(TKeptEntry& entry) {
-  entry.Id = idPrefix_ + std::to_string(++nextId_);
+  entry.Id = idPrefix_ + Base36(++nextId_);
   if (!Ready()) return;
   const files::TFolderLock lock(folder_);
   const std::string path = Path("history");
