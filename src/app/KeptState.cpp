@@ -86,6 +86,8 @@ void TKeptState::Attach(TOZMainForm& form, TMainNetwork& network) {
       network, [this](const THistoryEntry& entry) { history_.Add(entry); });
   recall_ = std::make_unique<THistoryRecall>(*form.FormControl(), *network.EntryEdit->EditControl(),
                                              history_);
+  window_ = std::make_unique<THistoryWindow>(*form.FormControl(), *network.EntryEdit->EditControl(),
+                                             history_);
   if (!store_) return;
 
   // M goes back into its cell, which shows it on the M panel as "MS" would have.
@@ -117,6 +119,7 @@ void TKeptState::Attach(TOZMainForm& form, TMainNetwork& network) {
 }
 
 void TKeptState::Detach() {
+  window_.reset();  // it stands in front of the recall
   recall_.reset();
   taps_.reset();
   tape_.reset();

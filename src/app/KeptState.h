@@ -15,6 +15,7 @@
 
 #include "calculator/History.h"
 #include "calculator/HistoryRecall.h"
+#include "calculator/HistoryWindow.h"
 #include "calculator/MainNetwork.h"
 #include "calculator/NetworkTaps.h"
 #include "shell/ozMainForm.h"
@@ -28,9 +29,9 @@ class TKeptState {
   TKeptState(const std::string& folder, std::function<void(const std::string&)> warn);
   ~TKeptState();
 
-  // Restores the kept state into a calculator that has just been built, taps it, and lets Up and
-  // Down in its entry field recall the history. The network must stay until Detach, the
-  // platform's controls longer.
+  // Restores the kept state into a calculator that has just been built, taps it, lets Up and
+  // Down in its entry field recall the history, and Ctrl+H open the history window. The network
+  // must stay until Detach, the platform's controls longer.
   void Attach(TOZMainForm& form, TMainNetwork& network);
   // Once the calculator has been released.
   void Detach();
@@ -47,6 +48,7 @@ class TKeptState {
   std::unique_ptr<TCalculationTape> tape_;
   std::unique_ptr<TNetworkTaps> taps_;
   std::unique_ptr<THistoryRecall> recall_;
+  std::unique_ptr<THistoryWindow> window_;
 };
 
 }  // namespace juv

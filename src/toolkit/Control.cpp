@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <utility>
 
 #include "toolkit/Form.h"
+#include "toolkit/PanelPaint.h"
 #include "toolkit/Platform.h"
 
 namespace juv {
@@ -589,6 +591,7 @@ TListBoxControl::TListBoxControl(TPlatform& platform, TControl* parent, std::uin
 void TListBoxControl::Clear() {
   items_.clear();
   itemIndex_ = -1;
+  topIndex_ = 0;
   Apply(TSetting::Items);
 }
 
@@ -602,6 +605,13 @@ std::int32_t TListBoxControl::AddItem(const SharedString& text) {
   items_.insert(at, text);
   Apply(TSetting::Items);
   return position;
+}
+
+void TListBoxControl::SetItems(std::vector<SharedString> items) {
+  items_ = std::move(items);
+  itemIndex_ = -1;
+  topIndex_ = 0;
+  Apply(TSetting::Items);
 }
 
 void TListBoxControl::SetItem(std::int32_t index, const SharedString& text) {
@@ -620,6 +630,64 @@ void TListBoxControl::UserSelect(std::int32_t index) {
   SetFocus();
   SetItemIndex(index);
   Invoke(onSelChange_);
+}
+
+void TListBoxControl::SetTopIndex(std::int32_t index) {
+  topIndex_ = std::clamp(index, 0, std::max(ItemCount() - 1, 0));
+  Apply(TSetting::TopIndex);
+}
+
+std::int32_t TListBoxControl::VisibleRows() const {
+  const TPaintRect client = ClientRect(*this);
+  const std::int32_t row = std::max(MeasureText("X").Height, 1);
+  return std::max((client.Bottom - client.Top) / row, 1);
+}
+
+void TListBoxControl::ShowItem(std::int32_t index) {
+  if (index < 0 || index >= ItemCount()) return;
+  const std::int32_t rows = VisibleRows();
+  if (index < topIndex_) {
+    SetTopIndex(index);
+  } else if (index >= topIndex_ + rows) {
+    SetTopIndex(index - rows + 1);
+  }
+}
+
+bool TListBoxControl::Navigate(std::int32_t key) {
+  const std::int32_t last = ItemCount() - 1;
+  const std::int32_t page = std::max(VisibleRows() - 1, 1);
+  const std::int32_t at = itemIndex_;
+  std::int32_t to;
+  switch (key) {
+    case VkUp:
+      to = at - 1;
+      break;
+    case VkDown:
+      to = at + 1;
+      break;
+    case VkPageUp:
+      to = at - page;
+      break;
+    case VkPageDown:
+      to = at + page;
+      break;
+    case VkHome:
+      to = 0;
+      break;
+    case VkEnd:
+      to = last;
+      break;
+    default:
+      return false;
+  }
+  if (!Enabled() || last < 0) return true;
+  // With nothing selected the first key selects an end of the list.
+  if (at < 0) to = key == VkUp || key == VkPageUp || key == VkEnd ? last : 0;
+  to = std::clamp(to, 0, last);
+  if (to != at) SetItemIndex(to);
+  ShowItem(to);
+  if (to != at) Invoke(onSelChange_);
+  return true;
 }
 
 std::intptr_t TListBoxControl::DefaultMessage(TMessage& message) {

@@ -413,14 +413,28 @@ class TListBoxControl : public TControl {
   // Appends, or with ListSort in the style inserts in order; returns the new item's position.
   std::int32_t AddItem(const SharedString& text);
   void SetItem(std::int32_t index, const SharedString& text);
+  // Replaces every item at once, as one change for the backend (a native list refills itself
+  // on each), nothing selected and the first item on top; ListSort does not apply.
+  void SetItems(std::vector<SharedString> items);
   // The selected position, -1 for none.
   std::int32_t ItemIndex() const { return itemIndex_; }
   void SetItemIndex(std::int32_t index);
   std::int32_t HorizontalExtent() const { return horizontalExtent_; }
+  // The item shown in the first row; the list shows VisibleRows() items from there.
+  std::int32_t TopIndex() const { return topIndex_; }
+  void SetTopIndex(std::int32_t index);
+  // How many whole rows of the font fit in the client area; at least 1.
+  std::int32_t VisibleRows() const;
+  // Scrolls as little as needed for the item to be in view.
+  void ShowItem(std::int32_t index);
   TMethod OnSelChange() const { return onSelChange_; }
   void SetOnSelChange(TMethod handler) { onSelChange_ = handler; }
   // The user selects an item: the selection moves, then the selection-change notification.
   void UserSelect(std::int32_t index);
+  // Up, Down, PageUp, PageDown, Home and End move the selection as a list box's keys do, and
+  // scroll it into view; false for any other key. A list takes none of them by itself (a list
+  // of the network's has always ignored them): its form's shortcut handler passes them on.
+  bool Navigate(std::int32_t key);
 
  protected:
   TListBoxControl(TPlatform& platform, TControl* parent, std::uint32_t style);
@@ -430,6 +444,7 @@ class TListBoxControl : public TControl {
   std::vector<SharedString> items_;
   std::int32_t itemIndex_ = -1;
   std::int32_t horizontalExtent_ = 0;
+  std::int32_t topIndex_ = 0;
   TMethod onSelChange_;
 };
 

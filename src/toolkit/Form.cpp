@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "toolkit/PanelPaint.h"
 #include "toolkit/Platform.h"
 
 namespace juv {
@@ -152,6 +153,19 @@ void TFormWindow::UserActivate(std::intptr_t wParam) {
 
 void TFormWindow::UserPaint() {
   Invoke(onPaint_);
+}
+
+TSize TFormWindow::ClientSize() const {
+  const TNonClient nc = TopLevelFrame(Style(), ExStyle());
+  return {Width() - 2 * nc.Frame, Height() - 2 * nc.Frame - nc.Caption};
+}
+
+void TFormWindow::UserResize(TSize client) {
+  if (!(Style() & StyleThickFrame) || !Enabled()) return;
+  const TSize now = ClientSize();
+  if (client.Width == now.Width && client.Height == now.Height) return;
+  // The size's own change notification (MsgSize) reaches the resize handler.
+  ResizeTo(Width() + client.Width - now.Width, Height() + client.Height - now.Height);
 }
 
 std::intptr_t TFormWindow::DefaultMessage(TMessage& message) {

@@ -93,6 +93,12 @@ class TFormWindow : public TControl {
   void UserActivate(std::intptr_t wParam);
   // The window needs painting.
   void UserPaint();
+  // The user dragged the sizing frame until the client area was `client` (in the model's
+  // pixels): the form takes the size and tells its resize handler. A form without a sizing
+  // frame keeps its size whatever the window manager reports.
+  void UserResize(TSize client);
+  // The client area: the size less the frame and caption its styles give it.
+  TSize ClientSize() const;
 
  protected:
   TFormWindow(TPlatform& platform, TControl* parent, const SharedString& caption);

@@ -15,6 +15,7 @@
 #include "core/SharedString.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
+#include "toolkit/PanelPaint.h"
 
 namespace juv {
 
@@ -63,6 +64,11 @@ class TPlatform {
   // Whether part of the edit's text is selected. A backend whose native field keeps a selection
   // of its own answers from the field.
   virtual bool HasSelection(TEditControl& edit) { return edit.SelLength() != 0; }
+  // Where the form's window stands on the screen, frame included, in the screen's pixels: its
+  // model bounds, unless the backend draws at a scale (the window then grows where it stands).
+  virtual TPaintRect OnScreen(TFormWindow& form) {
+    return {form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height()};
+  }
   // Creates the windows not yet created, shows the visible forms and dispatches the user's
   // actions and the timer ticks until the application window closes.
   virtual void RunMessageLoop(TAppletWindow* applet) = 0;

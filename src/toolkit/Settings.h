@@ -48,6 +48,7 @@
   X(Items, std::to_string(As<TListBoxControl>(c).ItemCount()))                   \
   X(ItemIndex, std::to_string(As<TListBoxControl>(c).ItemIndex()))               \
   X(HorizontalExtent, std::to_string(As<TListBoxControl>(c).HorizontalExtent())) \
+  X(TopIndex, std::to_string(As<TListBoxControl>(c).TopIndex()))                 \
   X(Selection, SelectionOf(c))                                                   \
   X(TabNavigation, {})                                                           \
   X(Invalidate, {})                                                              \

@@ -120,6 +120,8 @@ TEST_F(SettingTableTest, EverySettingIsLoggedByItsNameAndValue) {
   ExpectLast(TSetting::ItemIndex, list, "ItemIndex -1");
   list->Perform(MsgListSetHorizontalExtent, 300, 0);
   ExpectLast(TSetting::HorizontalExtent, list, "HorizontalExtent 300");
+  list->SetTopIndex(1);
+  ExpectLast(TSetting::TopIndex, list, "TopIndex 1");
 
   TEditControl* edit = platform.CreateEdit(form, 0);
   edit->SetText("1+2");

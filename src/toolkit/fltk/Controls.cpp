@@ -88,6 +88,15 @@ TFormWidget::~TFormWidget() {
   while (children() > 0) remove(children() - 1);
 }
 
+void TFormWidget::resize(int x, int y, int w, int h) {
+  const bool sized = w != this->w() || h != this->h();
+  Fl_Double_Window::resize(x, y, w, h);
+  if (!sized || !shown() || following_) return;
+  following_ = true;
+  form_->UserResize({Scale().Model(w), Scale().Model(h)});
+  following_ = false;
+}
+
 }  // namespace fltk
 
 namespace {
@@ -207,11 +216,13 @@ void TFltkPlatform::Place(TControl* control) {
     const int w = std::max(client.Right, 1);
     const int h = std::max(client.Bottom, 1);
     // The window grows with the scale where it stands: its place on the screen is the model's.
-    window->resize(control->Left() + nc.Frame, control->Top() + nc.Frame + nc.Caption, w, h);
-    if (control->Style() & StyleThickFrame) {
-      window->size_range(1, 1);
-    } else {
-      window->size_range(w, h, w, h);
+    if (!static_cast<TFormWidget*>(window)->Following()) {
+      window->resize(control->Left() + nc.Frame, control->Top() + nc.Frame + nc.Caption, w, h);
+      if (control->Style() & StyleThickFrame) {
+        window->size_range(1, 1);
+      } else {
+        window->size_range(w, h, w, h);
+      }
     }
   } else {
     const TPaintRect r = Scale().Px(OnWindow(*control));
@@ -331,6 +342,7 @@ void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
     case TSetting::Checked:
     case TSetting::Items:
     case TSetting::ItemIndex:
+    case TSetting::TopIndex:
     case TSetting::Invalidate:
     case TSetting::AutoSize:
       Repaint(control);
@@ -389,6 +401,13 @@ void TFltkPlatform::ShowForm(TFormWindow* form) {
   XChangeProperty(fl_display, fl_xid(window), atom, atom, 32, PropModeReplace,
                   reinterpret_cast<const unsigned char*>(&hints), 5);
   XFlush(fl_display);
+}
+
+TPaintRect TFltkPlatform::OnScreen(TFormWindow& form) {
+  const TNonClient nc = TopLevelFrame(form.Style(), form.ExStyle());
+  const TPaintRect client = Scale().Px(OnWindow(form));
+  return {form.Left(), form.Top(), form.Left() + client.Right + 2 * nc.Frame,
+          form.Top() + client.Bottom + 2 * nc.Frame + nc.Caption};
 }
 
 void TFltkPlatform::FocusMoved(TControl* control) {

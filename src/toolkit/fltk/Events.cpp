@@ -214,7 +214,7 @@ void TControlWidget::SelectAt(int y) {
   const TPaintRect client = ClientOnWindow(*list);
   const int lineHeight = std::max(MeasureText(list->Font(), "X").Height, 1);
   const int row = Scale().Model(y);
-  const int index = (row - client.Top) / lineHeight;
+  const int index = list->TopIndex() + (row - client.Top) / lineHeight;
   if (row >= client.Top && index < list->ItemCount()) list->UserSelect(index);
 }
 

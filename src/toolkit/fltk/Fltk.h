@@ -62,6 +62,8 @@ class TFltkPlatform : public TPlatform {
   void CopyToClipboard(const SharedString& text) override;
   // The entry field's own selection.
   bool HasSelection(TEditControl& edit) override;
+  // The frame at its width at scale 1 around the scaled client area.
+  TPaintRect OnScreen(TFormWindow& form) override;
   void RunMessageLoop(TAppletWindow* applet) override;
 
   // Called by this backend's own objects.

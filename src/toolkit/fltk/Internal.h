@@ -145,8 +145,13 @@ class TFormWidget final : public Fl_Double_Window {
   ~TFormWidget() override;
 
   std::uint8_t windowState = 0;
+  // Inside the model's answer to the window manager's resize: the window already stands where
+  // the model is being moved to, so placing it again is left out.
+  bool Following() const { return following_; }
 
   int handle(int event) override;
+  // The window manager resizes the window: the model follows.
+  void resize(int x, int y, int w, int h) override;
 
  private:
   int Key(int event);
@@ -155,6 +160,7 @@ class TFormWidget final : public Fl_Double_Window {
   TFltkPlatform& platform_;
   TFormWindow* form_;
   TPointer pointer_;
+  bool following_ = false;
 };
 
 }  // namespace juv::fltk

@@ -81,7 +81,7 @@ void TControlWidget::DrawList(const TPaintRect& client, bool focused) {
   FillRect(client, ResolveColor(list.Color()));
   const int lineHeight = MeasureText(list.Font(), "X").Height;
   int top = client.Top;
-  for (std::int32_t i = 0; i < list.ItemCount() && top < client.Bottom; ++i) {
+  for (std::int32_t i = list.TopIndex(); i < list.ItemCount() && top < client.Bottom; ++i) {
     const TPaintRect line{client.Left, top, client.Right, top + lineHeight};
     Fl_Color text = ResolveColor(list.Font().Color);
     if (i == list.ItemIndex()) {

@@ -255,6 +255,10 @@ void THeadlessPlatform::Select(TListBoxControl* list, std::int32_t index) {
   AsMessage([&] { list->UserSelect(index); });
 }
 
+void THeadlessPlatform::Resize(TFormWindow* form, TSize client) {
+  AsMessage([&] { form->UserResize(client); });
+}
+
 void THeadlessPlatform::Activate(TFormWindow* form, bool active) {
   AsMessage([&] { form->UserActivate(active ? 1 : 0); });
 }

@@ -114,6 +114,8 @@ class THeadlessPlatform : public TPlatform {
   // The user closes the form with its close box. Returns whether the close was accepted.
   bool Close(TFormWindow* form);
   void Select(TListBoxControl* list, std::int32_t index);
+  // The user drags the form's sizing frame until its client area is `client`.
+  void Resize(TFormWindow* form, TSize client);
   void Activate(TFormWindow* form, bool active);
   void Paint(TFormWindow* form);
 

@@ -391,6 +391,10 @@ void TNative::Apply(TSetting setting) {
       SendMessageW(hwnd_, LB_SETCURSEL,
                    static_cast<WPARAM>(static_cast<const TListBoxControl&>(model).ItemIndex()), 0);
       break;
+    case TSetting::TopIndex:
+      SendMessageW(hwnd_, LB_SETTOPINDEX,
+                   static_cast<WPARAM>(static_cast<const TListBoxControl&>(model).TopIndex()), 0);
+      break;
     case TSetting::HorizontalExtent:
       SendMessageW(
           hwnd_, LB_SETHORIZONTALEXTENT,

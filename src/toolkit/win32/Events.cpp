@@ -221,6 +221,21 @@ LRESULT CALLBACK OwnClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       }
       return 0;
     }
+    case WM_SIZE:
+      // The user dragged the sizing frame: the model takes the client area's size, measured
+      // as Bounds builds the window from it, so the window stays as the user left it.
+      if (!native->Applying() && wParam != SIZE_MINIMIZED) {
+        const TScale& scale = native->Platform().Scale();
+        TSize client{scale.Model(LOWORD(lParam)), scale.Model(HIWORD(lParam))};
+        if (scale.IsOne()) {
+          RECT r;
+          GetWindowRect(hwnd, &r);
+          const TNonClient nc = TopLevelFrame(form.Style(), form.ExStyle());
+          client = {r.right - r.left - 2 * nc.Frame, r.bottom - r.top - 2 * nc.Frame - nc.Caption};
+        }
+        form.UserResize(client);
+      }
+      return 0;
     case WM_MOVE:
       // The user dragged the window: the model learns where it is now.
       if (!native->Applying() && !IsIconic(hwnd)) {

@@ -233,6 +233,14 @@ bool TWin32Platform::HasSelection(TEditControl& edit) {
   return start != end;
 }
 
+TPaintRect TWin32Platform::OnScreen(TFormWindow& form) {
+  TNative* native =
+      form.HandleAllocated() ? TNative::Of(reinterpret_cast<HWND>(form.Handle())) : nullptr;
+  if (!native) return TPlatform::OnScreen(form);
+  const RECT r = native->Bounds();
+  return {r.left, r.top, r.right, r.bottom};
+}
+
 void TWin32Platform::RunMessageLoop(TAppletWindow* applet) {
   SetLoopRunning(true);
   applet->Handle();

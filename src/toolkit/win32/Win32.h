@@ -57,6 +57,8 @@ class TWin32Platform : public TPlatform {
   void CopyToClipboard(const SharedString& text) override;
   // The EDIT window's own selection.
   bool HasSelection(TEditControl& edit) override;
+  // The window's bounds at the platform's scale.
+  TPaintRect OnScreen(TFormWindow& form) override;
   void RunMessageLoop(TAppletWindow* applet) override;
 
   // A solid brush of a toolkit colour, kept for the platform's life.

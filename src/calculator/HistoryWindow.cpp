@@ -1,0 +1,175 @@
+#include "calculator/HistoryWindow.h"
+
+#include <string>
+#include <vector>
+
+#include "calculator/Keyboard.h"
+#include "toolkit/Platform.h"
+
+namespace juv {
+namespace {
+
+constexpr std::int32_t kClientWidth = 240;
+constexpr TKeyPress kCopy{'C', MkControl};
+
+}  // namespace
+
+THistoryWindow::THistoryWindow(TFormWindow& calculator, TEditControl& entry, THistory& history)
+    : calculator_(calculator), entry_(entry), history_(history), next_(calculator.OnShortcut()) {
+  calculator.SetOnShortcut(MakeDelegate<&THistoryWindow::CalculatorPress>(this));
+  history_.SetChanged([this] {
+    if (IsOpen()) Fill();
+  });
+}
+
+THistoryWindow::~THistoryWindow() {
+  history_.SetChanged({});
+  if (calculator_.OnShortcut().Object == this) calculator_.SetOnShortcut(next_);
+  // The platform owns the form and outlives this; it must not call back into a window gone.
+  if (form_) {
+    form_->SetOnShortcut({});
+    form_->SetOnCloseQuery({});
+    form_->SetOnResize({});
+    list_->SetOnDblClick({});
+  }
+}
+
+bool THistoryWindow::CalculatorPress(const TKeyPress& press) {
+  if (press == kToggle) {
+    if (IsOpen()) {
+      Close();
+    } else {
+      Open();
+    }
+    return true;
+  }
+  if (press == kClear) {
+    history_.Clear();
+    return true;
+  }
+  return next_.Object && next_(press);
+}
+
+bool THistoryWindow::Press(const TKeyPress& press) {
+  if (press == kToggle || press == TKeyPress{VkEscape}) {
+    Close();
+  } else if (press == kClear) {
+    history_.Clear();
+  } else if (press == TKeyPress{VkReturn}) {
+    Recall();
+  } else if (press == TKeyPress{VkDelete}) {
+    Remove();
+  } else if (press == kCopy) {
+    Copy();
+  } else {
+    return press.Modifiers == 0 && list_->Navigate(press.Key);
+  }
+  return true;
+}
+
+void THistoryWindow::Create() {
+  TPlatform& platform = calculator_.Platform();
+  form_ = platform.CreateForm(calculator_.Parent(), "History");
+  form_->SetRoleName("HistoryWindow");
+  form_->SetIcon(calculator_.Icon());
+  form_->SetFontName(calculator_.Font().Name);
+  form_->SetFontHeight(calculator_.Font().Height);
+  // The same client height as the calculator's, whatever frame each has.
+  const std::int32_t frameWidth = form_->Width() - form_->ClientSize().Width;
+  const std::int32_t frameHeight = form_->Height() - form_->ClientSize().Height;
+  form_->SetWidth(kClientWidth + frameWidth);
+  form_->SetHeight(calculator_.ClientSize().Height + frameHeight);
+
+  list_ = platform.CreateListBox(form_, ListNotify | ListNoIntegralHeight | StyleVScroll);
+  list_->SetRoleName("HistoryList");
+  list_->SetFontName(calculator_.Font().Name);
+  list_->SetFontHeight(calculator_.Font().Height);
+  list_->SetColor(SystemColor(5));
+  list_->SetOnDblClick(MakeDelegate<&THistoryWindow::DoubleClick>(this));
+
+  form_->SetFirstFocus(list_);
+  form_->SetOnShortcut(MakeDelegate<&THistoryWindow::Press>(this));
+  form_->SetOnCloseQuery(MakeDelegate<&THistoryWindow::CloseQuery>(this));
+  form_->SetOnResize(MakeMethod<&THistoryWindow::Resized>(this));
+  Resized();
+}
+
+void THistoryWindow::Open() {
+  if (!form_) Create();
+  TControl* focused = calculator_.Platform().Focused();
+  returnTo_ = focused && focused->Form() == &calculator_ ? focused : nullptr;
+  // Beside the calculator where it stands now, on the right, tops level.
+  const TPaintRect beside = calculator_.Platform().OnScreen(calculator_);
+  form_->SetLeft(beside.Right);
+  form_->SetTop(beside.Top);
+  Fill();
+  form_->SetVisible(true);
+}
+
+void THistoryWindow::Close() {
+  form_->UserClose();
+}
+
+void THistoryWindow::CloseQuery(bool& accept) {
+  accept = true;
+  // Back to where the user was in the calculator, unless the focus is there already.
+  TControl* focused = calculator_.Platform().Focused();
+  if (focused && focused->Form() == &calculator_) return;
+  TControl* to =
+      returnTo_ && returnTo_->Enabled() && returnTo_->VisibleTree() ? returnTo_ : &entry_;
+  to->SetFocus();
+}
+
+void THistoryWindow::Resized() {
+  const TSize client = form_->ClientSize();
+  list_->SetLeft(0);
+  list_->SetTop(0);
+  list_->SetWidth(client.Width);
+  list_->SetHeight(client.Height);
+  list_->ShowItem(list_->ItemIndex());
+}
+
+void THistoryWindow::DoubleClick(const TMouseInfo& info) {
+  if (info.Button == MouseLeft) Recall();
+}
+
+// The newest entry is selected when the window opens and whenever it was before a change;
+// otherwise the selection stays at its place, the nearest entry after a delete.
+void THistoryWindow::Fill() {
+  const std::int32_t count = list_->ItemCount();
+  const std::int32_t selected = list_->ItemIndex();
+  const bool atNewest = !IsOpen() || selected < 0 || selected == count - 1;
+  std::vector<SharedString> items;
+  items.reserve(history_.Entries().size());
+  for (const THistoryEntry& entry : history_.Entries())
+    items.emplace_back(entry.Left + " = " + entry.Result);
+  list_->SetItems(std::move(items));
+  const std::int32_t last = list_->ItemCount() - 1;
+  const std::int32_t select = atNewest || selected > last ? last : selected;
+  list_->SetItemIndex(select);
+  list_->ShowItem(select);
+}
+
+void THistoryWindow::Recall() {
+  const std::int32_t selected = list_->ItemIndex();
+  if (selected < 0) return;
+  const std::string left = history_.Entries()[static_cast<std::size_t>(selected)].Left;
+  entry_.SetFocus();
+  entry_.SetText(left);
+  entry_.SetSelection(left.size(), 0);
+}
+
+void THistoryWindow::Copy() {
+  const std::int32_t selected = list_->ItemIndex();
+  if (selected < 0) return;
+  const std::string number =
+      DisplayNumber(history_.Entries()[static_cast<std::size_t>(selected)].Result);
+  if (!number.empty()) calculator_.Platform().CopyToClipboard(number);
+}
+
+void THistoryWindow::Remove() {
+  const std::int32_t selected = list_->ItemIndex();
+  if (selected >= 0) history_.Remove(static_cast<std::size_t>(selected));
+}
+
+}  // namespace juv
