@@ -72,8 +72,6 @@ void THistoryWindow::Create() {
   form_ = platform.CreateForm(calculator_.Parent(), "History");
   form_->SetRoleName("HistoryWindow");
   form_->SetIcon(calculator_.Icon());
-  form_->SetFontName(calculator_.Font().Name);
-  form_->SetFontHeight(calculator_.Font().Height);
   // The same client height as the calculator's, whatever frame each has.
   const std::int32_t frameWidth = form_->Width() - form_->ClientSize().Width;
   const std::int32_t frameHeight = form_->Height() - form_->ClientSize().Height;
@@ -82,8 +80,9 @@ void THistoryWindow::Create() {
 
   list_ = platform.CreateListBox(form_, ListNotify | ListNoIntegralHeight | StyleVScroll);
   list_->SetRoleName("HistoryList");
-  list_->SetFontName(calculator_.Font().Name);
-  list_->SetFontHeight(calculator_.Font().Height);
+  // The entries read as they were typed: in the entry field's font.
+  list_->SetFontName(entry_.Font().Name);
+  list_->SetFontHeight(entry_.Font().Height);
   list_->SetColor(SystemColor(5));
   list_->SetOnDblClick(MakeDelegate<&THistoryWindow::DoubleClick>(this));
 

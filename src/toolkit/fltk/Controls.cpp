@@ -181,6 +181,8 @@ Fl_Widget* TFltkPlatform::MakeWidget(TControl* control) {
       return nullptr;
     case TControlKind::Form:
       widget = new TFormWidget(*this, static_cast<TFormWindow*>(control));
+      // The caption it was created with: a form made while the program runs is titled at once.
+      widget->copy_label(control->Text().c_str());
       break;
     case TControlKind::Edit:
       widget = new TEditWidget(*this, static_cast<TEditControl*>(control));
