@@ -104,6 +104,16 @@ case $case_name in
     expect_text display "6."
     open_beside
     import -window root "$shots/$case_name-screen.png"
+    # Made larger, the window's list fills it: the list's white reaches into the new corner.
+    xdotool windowsize "$history_win" $((400 * scale)) $((150 * scale))
+    for _ in $(seq 25); do
+      import -window "$history_win" "$work/history.png"
+      [ "$(pixel "$work/history.png" $((390 * scale)) $((140 * scale)))" = FFFFFF ] && break
+      sleep 0.2
+    done
+    [ "$(pixel "$work/history.png" $((390 * scale)) $((140 * scale)))" = FFFFFF ] ||
+      fail "the list does not fill the resized history window (see $shots)"
+    cp "$work/history.png" "$shots/$case_name-resized.png"
     # The newest is selected; Home selects the oldest, Enter puts it into the entry field and
     # the keys go to the calculator again, where Return computes it.
     keys Home Return
