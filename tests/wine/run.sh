@@ -5,7 +5,8 @@
 #  2. juvcalc.exe under Xvfb: found by its title, outer size 325 x 309, keys clicked with xdotool
 #     change the display as they should, Enter in the entry field evaluates a typed formula, the
 #     entry field has the focus at start, shortcuts press keys (Esc, F9), Ctrl+C copies the
-#     display's number, closing the window ends the program with exit code 0;
+#     display's number, Ctrl+H opens the history window beside the calculator and Enter in it
+#     puts an entry into the entry field, closing the window ends the program with exit code 0;
 #  3. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
 #  4. juvcalc.exe with the prefix's LogPixels at 192 dpi: a client area of 638 x 568, and the
 #     display's text drawn at twice its height, not the 96 dpi pixels enlarged.
@@ -198,6 +199,38 @@ else
   crop d-formula formula 20 15 280 30
   same d-seven d-formula && pass "Enter evaluates 2*3+1 to 7" || fail "Enter evaluates 2*3+1 to 7"
   convert "$shots/formula.png" -crop "325x309+$X+$Y" +repage "$build/juvcalc-window.png"
+
+  # The history window: Ctrl+H opens it right of the calculator, tops level; Home and Enter in
+  # it put the oldest entry, the "7" typed at start, into the entry field, where Return
+  # computes it again; Ctrl+H in the calculator closes it.
+  xdotool key Escape
+  sleep 0.4
+  xdotool key ctrl+h
+  hid=$(timeout 20 xdotool search --sync --onlyvisible --name '^History$' 2> /dev/null | head -1)
+  if [ -z "$hid" ]; then
+    fail "Ctrl+H shows a window titled \"History\""
+  else
+    pass "Ctrl+H shows a window titled \"History\""
+    sleep 0.5
+    shot history
+    read -r hx hy < <(xdotool getwindowgeometry --shell "$hid" | awk -F= '/^X=/ {x=$2}
+      /^Y=/ {y=$2} END {print x, y}')
+    [ "$hx" -ge $((X + 325)) ] && [ "$hx" -le $((X + 335)) ] && [ "$hy" -ge $((Y - 4)) ] &&
+      [ "$hy" -le $((Y + 4)) ] && pass "the history window stands beside the calculator" ||
+      fail "the history window stands beside the calculator (at $hx,$hy; the calculator $X,$Y)"
+    xdotool key Home Return
+    sleep 0.4
+    xdotool key Return
+    sleep 0.6
+    shot recalled
+    crop d-recalled recalled 20 15 280 30
+    same d-seven d-recalled && pass "Enter in the history window puts 7 into the entry field" ||
+      fail "Enter in the history window puts 7 into the entry field"
+    xdotool key ctrl+h
+    sleep 0.6
+    xdotool search --onlyvisible --name '^History$' > /dev/null 2>&1 &&
+      fail "Ctrl+H closes the history window" || pass "Ctrl+H closes the history window"
+  fi
 
   # The close box of the caption, as the user closes it.
   click 309 -10
