@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <utility>
 
+#include "calculator/Calculator.h"
 #include "calculator/MemoryKeys.h"
 
 namespace juv {
@@ -128,6 +130,16 @@ void TKeptState::Detach() {
 
 void TKeptState::SaveSettings() {
   if (store_) store_->Save(settings_);
+}
+
+int RunKeepingState(TPlatform& platform, const std::string& folder, const char* program) {
+  TKeptState kept(folder, [program](const std::string& warning) {
+    std::fprintf(stderr, "%s: %s\n", program, warning.c_str());
+  });
+  const int code = RunCalculator(
+      platform, [&kept](TOZMainForm& form, TMainNetwork& network) { kept.Attach(form, network); });
+  kept.Detach();
+  return code;
 }
 
 }  // namespace juv

@@ -20,6 +20,7 @@
 #include "calculator/NetworkTaps.h"
 #include "shell/ozMainForm.h"
 #include "state/StateStore.h"
+#include "toolkit/Platform.h"
 
 namespace juv {
 
@@ -50,5 +51,10 @@ class TKeptState {
   std::unique_ptr<THistoryRecall> recall_;
   std::unique_ptr<THistoryWindow> window_;
 };
+
+// The desktop programs' whole run: the calculator on `platform` with the kept state of `folder`
+// (none when empty), each warning one line on standard error after "PROGRAM: ". Returns the
+// calculator's exit code.
+int RunKeepingState(TPlatform& platform, const std::string& folder, const char* program);
 
 }  // namespace juv

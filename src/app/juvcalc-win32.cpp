@@ -57,12 +57,6 @@ int main(int argc, char** argv) {
   const char* environment = std::getenv("JUVCALC_SCALE");
   const std::string dpi = juv::TWin32Platform::DesktopDpi();
   juv::TWin32Platform platform(juv::ResolveScale({"", environment ? environment : "", dpi, ""}));
-  juv::TKeptState kept(
-      state.Given ? state.Folder : juv::DefaultStateFolder(),
-      [](const std::string& warning) { std::fprintf(stderr, "juvcalc: %s\n", warning.c_str()); });
-  const int code = juv::RunCalculator(
-      platform,
-      [&kept](juv::TOZMainForm& form, juv::TMainNetwork& network) { kept.Attach(form, network); });
-  kept.Detach();
-  return code;
+  return juv::RunKeepingState(platform, state.Given ? state.Folder : juv::DefaultStateFolder(),
+                              "juvcalc");
 }

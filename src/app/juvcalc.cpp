@@ -75,12 +75,6 @@ int main(int argc, char** argv) {
       juv::ResolveScale({scaleOption, Environment("JUVCALC_SCALE"), dpi, Environment("GDK_SCALE")});
   const std::vector<const char*> arguments = CalculatorArguments(argc, argv);
   juv::TFltkPlatform platform(static_cast<int>(arguments.size()), arguments.data(), scale);
-  juv::TKeptState kept(
-      state.Given ? state.Folder : juv::DefaultStateFolder(),
-      [](const std::string& warning) { std::fprintf(stderr, "juvcalc: %s\n", warning.c_str()); });
-  const int code = juv::RunCalculator(
-      platform,
-      [&kept](juv::TOZMainForm& form, juv::TMainNetwork& network) { kept.Attach(form, network); });
-  kept.Detach();
-  return code;
+  return juv::RunKeepingState(platform, state.Given ? state.Folder : juv::DefaultStateFolder(),
+                              "juvcalc");
 }
