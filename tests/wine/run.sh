@@ -7,8 +7,10 @@
 #     entry field has the focus at start, shortcuts press keys (Esc, F9), Ctrl+C copies the
 #     display's number, Ctrl+H opens the history window beside the calculator and Enter in it
 #     puts an entry into the entry field, closing the window ends the program with exit code 0;
-#  3. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
-#  4. juvcalc.exe with the prefix's LogPixels at 192 dpi: a client area of 638 x 568, and the
+#  3. juvcalc.exe --state-dir: M and the angle mode written to its state file, and there again
+#     after a restart;
+#  4. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
+#  5. juvcalc.exe with the prefix's LogPixels at 192 dpi: a client area of 638 x 568, and the
 #     display's text drawn at twice its height, not the 96 dpi pixels enlarged.
 # Screenshots land in the build directory.
 #
@@ -238,6 +240,60 @@ else
   status=$?
   [ "$status" = 0 ] && pass "closing ends with exit code 0" \
     || fail "closing ends with exit code 0 (got $status)"
+fi
+kill "$app" 2> /dev/null
+
+# Kept state: M and the angle mode survive a restart. The first start stores 7 in M (Ctrl+M) and
+# switches to degrees (F3); the second recalls M (Ctrl+R) and copies it, and evaluates sin(90),
+# which is 1 only in degrees.
+state_dir="$WINEPREFIX/drive_c/juvcalc-state"
+# start_kept: juvcalc.exe on that folder; sets app, and cx and cy for click, or fails.
+start_kept() {
+  "${wine[@]}" "$build/juvcalc.exe" --state-dir 'C:\juvcalc-state' &
+  app=$!
+  wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+  [ -n "$wid" ] || return 1
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  cx=$((X + 3))
+  cy=$((Y + 3 + 19))
+  sleep 1
+}
+if start_kept; then
+  xdotool type --delay 50 '7'
+  xdotool key Return
+  sleep 0.6
+  xdotool key ctrl+m F3
+  sleep 0.6
+  click 309 -10
+  wait_exit "$app"
+  grep -qP '^memory\treal\t7$' "$state_dir/state" 2> /dev/null &&
+    grep -qP '^angle\tG$' "$state_dir/state" && pass "juvcalc.exe keeps M and G in its state folder" ||
+    fail "juvcalc.exe keeps M and G in its state folder: $(cat "$state_dir/state" 2>&1)"
+  if start_kept; then
+    xdotool key ctrl+r
+    sleep 0.4
+    xdotool key ctrl+c
+    sleep 0.4
+    copied=$(xclip -o -selection clipboard 2> /dev/null)
+    [ "$copied" = 7 ] && pass "after a restart MR gives the 7 kept in M" ||
+      fail "after a restart MR gives the 7 kept in M (got \"$copied\")"
+    click 160 230
+    xdotool key End BackSpace BackSpace BackSpace BackSpace
+    xdotool type --delay 50 'sin(90)'
+    xdotool key Return
+    sleep 0.6
+    xdotool key ctrl+c
+    sleep 0.4
+    copied=$(xclip -o -selection clipboard 2> /dev/null)
+    [ "$copied" = 1 ] && pass "after a restart formulas are still in degrees" ||
+      fail "after a restart formulas are still in degrees (sin(90) gave \"$copied\")"
+    click 309 -10
+    wait_exit "$app"
+  else
+    fail "juvcalc.exe starts again on its state folder"
+  fi
+else
+  fail "juvcalc.exe starts on a state folder"
 fi
 kill "$app" 2> /dev/null
 
