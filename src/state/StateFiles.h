@@ -26,8 +26,10 @@ struct TRead {
 // Unreadable, and is never opened, so a fifo cannot block the start-up.
 TRead ReadCapped(const std::string& path, std::size_t maxBytes);
 
-// Appends `text` in one write, after a line feed of its own if the file ends inside a line.
-bool Append(const std::string& path, const std::string& text, std::string& why);
+// Appends `text` in one write: into an empty or new file after `header`, into one that ends
+// inside a line after a line feed of its own. Anything but a regular file is refused.
+bool Append(const std::string& path, const std::string& header, const std::string& text,
+            std::string& why);
 
 // Writes `text` to a new file beside `path`, flushes it to the disk, and renames it over `path`.
 bool Replace(const std::string& path, const std::string& text, std::string& why);

@@ -143,34 +143,24 @@ TKeptSettings TStateStore::LoadSettings() {
 
 void TStateStore::Append(TKeptEntry& entry) {
   entry.Id = idPrefix_ + Base36(++nextId_);
-  if (!Ready()) return;
-  const files::TFolderLock lock(folder_);
-  const std::string path = Path("history");
-  std::string why;
-  // A new file starts with its header; appending to one that another calculator has just made
-  // is fine, since the header is only ever written into an empty or new file.
-  const files::TRead read = files::ReadCapped(path, 0);
-  if (read.Status == files::TRead::Unreadable) return Write(false, path + ": " + read.Why);
-  std::string text;
-  if (read.Status == files::TRead::Missing ||
-      (read.Status == files::TRead::Read && !read.Truncated))
-    text = std::string(kHistoryHeader) + '\n';
-  text += HistoryEntryLine(entry);
-  Write(files::Append(path, text, why), why);
+  AppendLine(HistoryEntryLine(entry));
 }
 
 void TStateStore::Remove(const std::string& id) {
-  if (id.empty() || !Ready()) return;
-  const files::TFolderLock lock(folder_);
-  std::string why;
-  Write(files::Append(Path("history"), HistoryDeleteLine(id), why), why);
+  if (!id.empty()) AppendLine(HistoryDeleteLine(id));
 }
 
 void TStateStore::Clear() {
+  AppendLine(HistoryClearLine());
+}
+
+// Whatever the file's state, a line lands in a file that reads as ours: a new or emptied file
+// (set aside, or made by another calculator a moment ago) gets the header first.
+void TStateStore::AppendLine(const std::string& line) {
   if (!Ready()) return;
   const files::TFolderLock lock(folder_);
   std::string why;
-  Write(files::Append(Path("history"), HistoryClearLine(), why), why);
+  Write(files::Append(Path("history"), std::string(kHistoryHeader) + '\n', line, why), why);
 }
 
 void TStateStore::Save(const TKeptSettings& settings) {

@@ -56,6 +56,7 @@ class TStateStore {
   std::string Path(const char* name) const;
   bool Ready();
   void Write(bool ok, const std::string& why);
+  void AppendLine(const std::string& line);
   std::vector<TKeptEntry> LoadHistory();
   TKeptSettings LoadSettings();
   bool SetAside(const std::string& path, const std::string& because);

@@ -189,6 +189,20 @@ TEST_F(StateStoreTest, ABadHistoryFileIsKeptAsideAndTheRestUsed) {
   }
 }
 
+TEST_F(StateStoreTest, AnyLineIntoAMissingFileStartsItWithTheHeader) {
+  TStateStore store = Store();
+  store.Load();
+  TKeptEntry entry = Entry("1+1", "2.");
+  store.Append(entry);
+  fs::remove(folder / "history");  // gone meanwhile, e.g. set aside by another calculator
+  store.Remove(entry.Id);
+  store.Clear();
+  EXPECT_EQ(ReadAll(folder / "history"),
+            "juvcalc-history 1\n" + HistoryDeleteLine(entry.Id) + HistoryClearLine());
+  EXPECT_TRUE(Store().Load().History.empty());
+  EXPECT_TRUE(warnings.empty());
+}
+
 TEST_F(StateStoreTest, WhatIsSetAsideIsNeverOverwritten) {
   WriteAll(folder / "history.bad", "older");
   WriteAll(folder / "history", "not ours\n");

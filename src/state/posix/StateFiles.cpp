@@ -91,15 +91,23 @@ TRead ReadCapped(const std::string& path, std::size_t maxBytes) {
   return result;
 }
 
-bool Append(const std::string& path, const std::string& text, std::string& why) {
+bool Append(const std::string& path, const std::string& header, const std::string& text,
+            std::string& why) {
   const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0644);
   if (fd < 0) {
     why = Reason(errno);
     return false;
   }
   struct stat info;
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    why = "it is not a regular file";
+    return false;
+  }
   std::string line;
-  if (::fstat(fd, &info) == 0 && info.st_size > 0) {
+  if (info.st_size == 0) {
+    line = header;
+  } else {
     std::string last;
     ReadAt(fd, last, 1, info.st_size - 1);
     if (last != "\n") line = "\n";

@@ -99,7 +99,8 @@ TRead ReadCapped(const std::string& path, std::size_t maxBytes) {
   return result;
 }
 
-bool Append(const std::string& path, const std::string& text, std::string& why) {
+bool Append(const std::string& path, const std::string& header, const std::string& text,
+            std::string& why) {
   // FILE_APPEND_DATA alone: every write lands at the end, even with another writer.
   HANDLE file = CreateFileW(Wide(path).c_str(), FILE_APPEND_DATA | GENERIC_READ,
                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
@@ -108,9 +109,16 @@ bool Append(const std::string& path, const std::string& text, std::string& why) 
     why = Reason(GetLastError());
     return false;
   }
-  std::string line;
   LARGE_INTEGER size;
-  if (GetFileSizeEx(file, &size) && size.QuadPart > 0) {
+  if (GetFileType(file) != FILE_TYPE_DISK || !GetFileSizeEx(file, &size)) {
+    CloseHandle(file);
+    why = "it is not a regular file";
+    return false;
+  }
+  std::string line;
+  if (size.QuadPart == 0) {
+    line = header;
+  } else {
     std::string last;
     ReadAt(file, last, 1, static_cast<std::uint64_t>(size.QuadPart - 1));
     if (last != "\n") line = "\n";
