@@ -66,6 +66,42 @@ const char* KindName(TControlKind kind) {
   return "?";
 }
 
+const char* AccessibleRoleName(TAccessibleRole role) {
+  switch (role) {
+    case TAccessibleRole::Hidden:
+      return "";
+    case TAccessibleRole::Frame:
+      return "frame";
+    case TAccessibleRole::PushButton:
+      return "push button";
+    case TAccessibleRole::Label:
+      return "label";
+    case TAccessibleRole::Entry:
+      return "entry";
+    case TAccessibleRole::RadioButton:
+      return "radio button";
+    case TAccessibleRole::List:
+      return "list";
+  }
+  return "";
+}
+
+std::string AccessibleStateNames(std::uint32_t states) {
+  static constexpr std::pair<TAccessibleState, const char*> kNames[] = {
+      {AccessibleEnabled, "enabled"},     {AccessibleShowing, "showing"},
+      {AccessibleFocusable, "focusable"}, {AccessibleFocused, "focused"},
+      {AccessibleCheckable, "checkable"}, {AccessibleChecked, "checked"},
+      {AccessibleEditable, "editable"},
+  };
+  std::string names;
+  for (const auto& [state, name] : kNames) {
+    if ((states & state) == 0) continue;
+    if (!names.empty()) names += ',';
+    names += name;
+  }
+  return names;
+}
+
 // ---------------------------------------------------------------------------------------------
 // TControl
 
@@ -306,6 +342,71 @@ void TControl::SetCursor(TCursorHandle cursor) {
 void TControl::SetRoleName(const SharedString& name) {
   roleName_ = name;
   Apply(TSetting::RoleName);
+}
+
+void TControl::SetAccessibleName(const SharedString& name) {
+  accessibleName_ = name;
+  Apply(TSetting::AccessibleName);
+}
+
+void TControl::SetAccessibleDescription(const SharedString& description) {
+  accessibleDescription_ = description;
+  Apply(TSetting::AccessibleDescription);
+}
+
+TAccessibleRole TControl::AccessibleRole() const {
+  switch (kind_) {
+    case TControlKind::Applet:
+      return TAccessibleRole::Hidden;
+    case TControlKind::Form:
+      return TAccessibleRole::Frame;
+    case TControlKind::Button:
+      return TAccessibleRole::PushButton;
+    case TControlKind::Label:
+    case TControlKind::Panel:
+      return TAccessibleRole::Label;
+    case TControlKind::Edit:
+      return TAccessibleRole::Entry;
+    case TControlKind::RadioBox:
+      return TAccessibleRole::RadioButton;
+    case TControlKind::ListBox:
+      return TAccessibleRole::List;
+  }
+  return TAccessibleRole::Hidden;
+}
+
+std::uint32_t TControl::AccessibleStates() const {
+  std::uint32_t states = 0;
+  if (enabled_) states |= AccessibleEnabled;
+  if (VisibleTree()) states |= AccessibleShowing;
+  // The kinds that take the focus when clicked or tabbed to.
+  const bool focusable = kind_ == TControlKind::Button || kind_ == TControlKind::Edit ||
+                         kind_ == TControlKind::RadioBox || kind_ == TControlKind::ListBox;
+  if (focusable) states |= AccessibleFocusable;
+  if (Focused()) states |= AccessibleFocused;
+  if (kind_ == TControlKind::RadioBox) {
+    states |= AccessibleCheckable;
+    if (static_cast<const TRadioBoxControl*>(this)->Checked()) states |= AccessibleChecked;
+  }
+  if (kind_ == TControlKind::Edit) states |= AccessibleEditable;
+  return states;
+}
+
+std::string TControl::AccessibleText() const {
+  switch (kind_) {
+    case TControlKind::Label:
+    case TControlKind::Panel:
+      return text_.str();
+    case TControlKind::Edit:
+      return static_cast<const TEditControl*>(this)->ShownText();
+    case TControlKind::ListBox: {
+      const auto* list = static_cast<const TListBoxControl*>(this);
+      return list->ItemIndex() < 0 ? std::string()
+                                   : list->AccessibleItemName(list->ItemIndex()).str();
+    }
+    default:
+      return std::string();
+  }
 }
 
 void TControl::Invalidate() {
@@ -590,6 +691,7 @@ TListBoxControl::TListBoxControl(TPlatform& platform, TControl* parent, std::uin
 
 void TListBoxControl::Clear() {
   items_.clear();
+  itemNames_.clear();
   itemIndex_ = -1;
   topIndex_ = 0;
   Apply(TSetting::Items);
@@ -609,6 +711,7 @@ std::int32_t TListBoxControl::AddItem(const SharedString& text) {
 
 void TListBoxControl::SetItems(std::vector<SharedString> items) {
   items_ = std::move(items);
+  itemNames_.clear();
   itemIndex_ = -1;
   topIndex_ = 0;
   Apply(TSetting::Items);
@@ -617,6 +720,17 @@ void TListBoxControl::SetItems(std::vector<SharedString> items) {
 void TListBoxControl::SetItem(std::int32_t index, const SharedString& text) {
   if (index < 0 || index >= ItemCount()) return;
   items_[static_cast<std::size_t>(index)] = text;
+  Apply(TSetting::Items);
+}
+
+SharedString TListBoxControl::AccessibleItemName(std::int32_t index) const {
+  const auto at = static_cast<std::size_t>(index);
+  if (index >= 0 && at < itemNames_.size() && !itemNames_[at].empty()) return itemNames_[at];
+  return Item(index);
+}
+
+void TListBoxControl::SetAccessibleItemNames(std::vector<SharedString> names) {
+  itemNames_ = std::move(names);
   Apply(TSetting::Items);
 }
 

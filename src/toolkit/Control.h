@@ -47,6 +47,34 @@ enum class TControlKind : std::uint8_t {
 };
 const char* KindName(TControlKind kind);
 
+// What a control is to a screen reader, which tells its users by it how to work the control.
+enum class TAccessibleRole : std::uint8_t {
+  Hidden,  // the hidden application window: not shown to assistive technologies
+  Frame,
+  PushButton,
+  Label,
+  Entry,
+  RadioButton,
+  List
+};
+// The role as assistive technologies name it: "frame", "push button", "label", "entry",
+// "radio button", "list"; "" for Hidden.
+const char* AccessibleRoleName(TAccessibleRole role);
+
+// The states a screen reader is told of a control, as bits of TControl::AccessibleStates.
+enum TAccessibleState : std::uint32_t {
+  AccessibleEnabled = 1u << 0,
+  AccessibleShowing = 1u << 1,  // visible on a visible form
+  AccessibleFocusable = 1u << 2,
+  AccessibleFocused = 1u << 3,
+  AccessibleCheckable = 1u << 4,
+  AccessibleChecked = 1u << 5,
+  AccessibleEditable = 1u << 6,
+};
+// The set states as assistive technologies name them, in the order above, comma-separated:
+// "enabled,showing,focusable".
+std::string AccessibleStateNames(std::uint32_t states);
+
 using TWindowHandle = std::uintptr_t;  // 0: the window does not exist (yet)
 using TIconHandle = std::uintptr_t;    // 0: no icon
 using TCursorHandle = std::uintptr_t;  // 0: the class cursor
@@ -179,6 +207,25 @@ class TControl {
   // The tooltip attached with TPlatform::CreateTooltip, if any.
   TTooltip* Tooltip() const { return tooltip_; }
 
+  // What a screen reader says of the control. The name says what the control does ("Change
+  // sign"), the description adds what is printed on it and its shortcut; the calculator gives
+  // both. Each backend hands them, the role, the states and the text to its assistive
+  // technologies its own way.
+  const SharedString& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(const SharedString& name);
+  const SharedString& AccessibleDescription() const { return accessibleDescription_; }
+  void SetAccessibleDescription(const SharedString& description);
+  TAccessibleRole AccessibleRole() const;
+  std::uint32_t AccessibleStates() const;
+  // The content a screen reader reads: a label's, panel's or entry field's text as it shows, a
+  // list's selected item (by its accessible item name); empty for the other kinds, whose text is
+  // their caption and so part of the description.
+  std::string AccessibleText() const;
+  // A control whose every new text is news to the user (the display's result): a backend tells
+  // the screen reader each text the control is given, even when it is the text it had.
+  bool Announces() const { return announces_; }
+  void SetAnnounces(bool value) { announces_ = value; }
+
   // Marks the whole control for repainting.
   void Invalidate();
   // Moves the control to another parent control; its window follows when both exist.
@@ -285,6 +332,9 @@ class TControl {
   TCursorHandle cursor_ = 0;
   SharedString roleName_;
   TTooltip* tooltip_ = nullptr;
+  SharedString accessibleName_;
+  SharedString accessibleDescription_;
+  bool announces_ = false;
 
   TMessageHandler onMessage_;
   TMouseHandler onMouseDown_, onMouseUp_, onMouseMove_, onDblClick_;
@@ -417,6 +467,10 @@ class TListBoxControl : public TControl {
   // on each), nothing selected and the first item on top; ListSort does not apply.
   void SetItems(std::vector<SharedString> items);
   // The selected position, -1 for none.
+  // What a screen reader says of an item: the name given for it, or else its text. The names
+  // are kept by position; SetItems drops them, so they are given after the items.
+  SharedString AccessibleItemName(std::int32_t index) const;
+  void SetAccessibleItemNames(std::vector<SharedString> names);
   std::int32_t ItemIndex() const { return itemIndex_; }
   void SetItemIndex(std::int32_t index);
   std::int32_t HorizontalExtent() const { return horizontalExtent_; }
@@ -442,6 +496,7 @@ class TListBoxControl : public TControl {
 
  private:
   std::vector<SharedString> items_;
+  std::vector<SharedString> itemNames_;
   std::int32_t itemIndex_ = -1;
   std::int32_t horizontalExtent_ = 0;
   std::int32_t topIndex_ = 0;

@@ -50,6 +50,8 @@
   X(HorizontalExtent, std::to_string(As<TListBoxControl>(c).HorizontalExtent())) \
   X(TopIndex, std::to_string(As<TListBoxControl>(c).TopIndex()))                 \
   X(Selection, SelectionOf(c))                                                   \
+  X(AccessibleName, c.AccessibleName().str())                                    \
+  X(AccessibleDescription, c.AccessibleDescription().str())                      \
   X(TabNavigation, {})                                                           \
   X(Invalidate, {})                                                              \
   X(Focus, {})                                                                   \

@@ -366,6 +366,8 @@ void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
     case TSetting::TabNavigation:
     case TSetting::Focus:
     case TSetting::DragMove:
+    case TSetting::AccessibleName:
+    case TSetting::AccessibleDescription:
       break;
   }
 }

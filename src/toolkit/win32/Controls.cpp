@@ -427,6 +427,8 @@ void TNative::Apply(TSetting setting) {
     case TSetting::RoleName:
     case TSetting::AutoSize:
     case TSetting::TabNavigation:
+    case TSetting::AccessibleName:
+    case TSetting::AccessibleDescription:
       // The model keeps these; the windows need nothing (tab order and the cursor are read when
       // Tab is pressed and when the pointer moves).
       break;
