@@ -13,7 +13,8 @@ PACKAGE_BUILD ?= build-package
 WIN32_BUILD ?= build-win32
 
 .PHONY: all deps build build-sanitize run test test-plain test-sanitize test-fuzz clean
-.PHONY: windows test-windows package windows-package test-package
+.PHONY: windows test-windows package windows-package test-package windows-installer
+.PHONY: test-windows-installer
 
 all: build
 
@@ -32,7 +33,7 @@ run: build
 	@if [ -x $(BUILD)/src/app/juvcalc ]; then exec $(BUILD)/src/app/juvcalc; \
 	else echo "make run: $(BUILD)/src/app/juvcalc was not built (the desktop program needs FLTK 1.3)." >&2; exit 1; fi
 
-test: test-plain test-sanitize test-fuzz test-windows test-package
+test: test-plain test-sanitize test-fuzz test-windows test-windows-installer test-package
 
 test-plain: build
 	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
@@ -73,6 +74,17 @@ package: deps
 # test-windows tests, the guide and the license.
 windows-package: windows
 	cd $(WIN32_BUILD) && cpack -G ZIP
+
+# The Windows installer, build-win32/juvcalc-<version>.msi, made with wixl from
+# packaging/windows/: the files the zip holds, installed for the user alone, a Start-menu
+# shortcut and an entry in the list of installed programs.
+windows-installer: windows
+	packaging/windows/make-msi.sh $(WIN32_BUILD)
+
+# The installer under Wine: install, upgrade over an older version, no downgrade, uninstall
+# (tests/wine/installer-test.sh).
+test-windows-installer: windows
+	tests/wine/installer-test.sh $(WIN32_BUILD)
 
 # The packages' own checks (tests/package): lintian, the unpacked programs, the zip's contents.
 test-package: package windows-package

@@ -18,7 +18,7 @@ while IFS= read -r token; do
     echo "docs/design.md names $token, which does not exist"
     missing=$((missing + 1))
   fi
-done < <(grep -o '`[^`]*`' "$guide" | tr -d '`' | grep -E '^(src|tests|docs|examples|fuzz|bench|data|cmake|scripts)/' | sort -u)
+done < <(grep -o '`[^`]*`' "$guide" | tr -d '`' | grep -E '^(src|tests|docs|examples|fuzz|bench|data|cmake|scripts|packaging)/' | sort -u)
 while IFS= read -r member; do
   checked=$((checked + 1))
   if ! grep -rqw -- "${member##*::}" "$root/src"; then
