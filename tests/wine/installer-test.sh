@@ -35,6 +35,7 @@ version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 upgrade_code='{24D5AC0A-C25A-45EC-9017-E3D0ADD2DBE6}'
 older=0.0.1
 work=$(mktemp -d /tmp/juvcalc-msi.XXXXXX)
+trap 'rm -rf "$work"' EXIT
 
 # --- Which Wine, which build --------------------------------------------------------------------
 export WINEDEBUG=-all
