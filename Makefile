@@ -58,17 +58,17 @@ windows: deps
 test-windows: windows
 	tests/wine/run.sh $(WIN32_BUILD)
 
-# The Debian package, build-package/juvcalc_<version>_<arch>.deb, built as a packager builds
-# it: with Debian's compiler flags and all its hardening (dpkg-buildflags), and without turning
-# warnings into errors. The flags count when build-package is first configured.
-package: export DEB_BUILD_MAINT_OPTIONS = hardening=+all
+# The Debian package, build-package/juvcalc_<version>_<arch>.deb, built from debian/ as Debian
+# builds it (dpkg-buildpackage: Debian's compiler flags and all its hardening, the shared FLTK
+# and C++ library, warnings not errors). dpkg-buildpackage writes into the folder above the
+# sources, so it builds a fresh copy of the files git tracks, as they are in the working tree,
+# in build-package/src/; the source package, the .deb, its debug symbols and the .changes land in
+# build-package/.
 package: deps
-	CXXFLAGS="$$(dpkg-buildflags --get CXXFLAGS) $$(dpkg-buildflags --get CPPFLAGS)" \
-	LDFLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	cmake -S . -B $(PACKAGE_BUILD) -DCMAKE_BUILD_TYPE=None -DJUV_WERROR=OFF -DJUV_TESTS=OFF \
-	  -DJUV_BENCH=OFF
-	cmake --build $(PACKAGE_BUILD) -j$(JOBS)
-	cd $(PACKAGE_BUILD) && cpack -G DEB
+	rm -rf $(PACKAGE_BUILD)/src
+	mkdir -p $(PACKAGE_BUILD)/src
+	git ls-files -z | tar --null -T - --ignore-failed-read -cf - | tar -xf - -C $(PACKAGE_BUILD)/src
+	cd $(PACKAGE_BUILD)/src && dpkg-buildpackage -us -uc -J$(JOBS)
 
 # The Windows download, build-win32/juvcalc-<version>-win32.zip: the programs that make
 # test-windows tests, the guide and the license.

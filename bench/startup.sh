@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # Start-up cost of juvcalc beside xcalc (Debian x11-apps), both under one private Xvfb.
 #
-#   bench/startup.sh [JUVCALC] [RUNS]      defaults: build/src/app/juvcalc, 15 runs each
+#   bench/startup.sh [JUVCALC] [RUNS] [JUVCALC...]   defaults: build/src/app/juvcalc, 15 runs each
 #
 # For each run: the time from just before the program is started until its window is mapped
-# (the MapNotify that xev sees on the root window), and the peak resident set (VmHWM) half a
-# second after the map, once the window has been drawn. Runs alternate between the two programs;
-# the medians are printed with their ratios against the goals (map time at most 0.75 x xcalc's,
-# peak RSS at most 1.75 x xcalc's).
+# (the MapNotify that xev sees on the root window), and the resident set (VmRSS) and its peak
+# (VmHWM) half a second after the map, once the window has been drawn and sits idle. Runs
+# alternate between the programs; the medians are printed with their ratios against the goals
+# (map time at most 0.75 x xcalc's, peak RSS at most 1.75 x xcalc's). Each further JUVCALC (such
+# as a build with -DJUV_STATIC_LINK=OFF) gets a row of its own beside the first, each named by
+# how it links FLTK, so the static and the shared link can be compared under the same load.
 set -euo pipefail
 
 juvcalc=${1:-build/src/app/juvcalc}
 runs=${2:-15}
+programs=("$juvcalc" "${@:3}")
 settle=0.5
 
 for tool in Xvfb xev xprop xcalc; do
   command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing (scripts/install-deps)" >&2; exit 2; }
 done
-[ -x "$juvcalc" ] || { echo "startup.sh: no program at $juvcalc" >&2; exit 2; }
+for program in "${programs[@]}"; do
+  [ -x "$program" ] || { echo "startup.sh: no program at $program" >&2; exit 2; }
+done
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -34,7 +39,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 2; }
 export DISPLAY=":$(head -1 "$work/display")"
 
-# One run of "$@": prints "<milliseconds to map> <peak RSS in kB>".
+# One run of "$@": prints "<milliseconds to map> <peak RSS in kB> <RSS in kB>".
 measure() {
   coproc XEV { exec xev -root -event substructure -event property 2>/dev/null; }
   # xev listens once it reports a property change of the root window.
@@ -56,36 +61,45 @@ measure() {
     if [[ $line == MapNotify* ]]; then mapped=$EPOCHREALTIME; break; fi
   done
   sleep "$settle"
-  local hwm
+  local hwm rss
   hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+  rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   kill "$XEV_PID" 2>/dev/null || true
   wait "$XEV_PID" 2>/dev/null || true
   [ -n "$mapped" ] || { echo "startup.sh: $1 mapped no window" >&2; exit 1; }
-  awk -v a="$start" -v b="$mapped" -v k="$hwm" 'BEGIN { printf "%.2f %d\n", (b - a) * 1000, k }'
+  awk -v a="$start" -v b="$mapped" -v k="$hwm" -v r="$rss" \
+    'BEGIN { printf "%.2f %d %d\n", (b - a) * 1000, k, r }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-: >"$work/juvcalc"
 : >"$work/xcalc"
+for k in "${!programs[@]}"; do : >"$work/juvcalc$k"; done
 for i in $(seq "$runs"); do
-  measure "$juvcalc" >>"$work/juvcalc"
+  for k in "${!programs[@]}"; do measure "${programs[$k]}" >>"$work/juvcalc$k"; done
   measure xcalc >>"$work/xcalc"
 done
 
-jt=$(cut -d' ' -f1 "$work/juvcalc" | median)
-jm=$(cut -d' ' -f2 "$work/juvcalc" | median)
+# The juvcalc programs by how they link FLTK: Debian's shared library, or linked in.
+linkage() { readelf -d "$1" 2>/dev/null | grep -q 'NEEDED.*libfltk' && echo shared || echo static; }
 xt=$(cut -d' ' -f1 "$work/xcalc" | median)
 xm=$(cut -d' ' -f2 "$work/xcalc" | median)
 
 echo "medians of $runs runs each, under Xvfb $DISPLAY"
-printf '%-10s %12s %16s\n' program "map (ms)" "peak RSS (kB)"
-printf '%-10s %12.1f %16d\n' juvcalc "$jt" "$jm"
-printf '%-10s %12.1f %16d\n' xcalc "$xt" "$xm"
-awk -v jt="$jt" -v xt="$xt" -v jm="$jm" -v xm="$xm" 'BEGIN {
-  t = jt / xt; m = jm / xm
-  printf "juvcalc/xcalc: map time %.2f (goal <= 0.75: %s), peak RSS %.2f (goal <= 1.75: %s)\n",
-         t, (t <= 0.75 ? "met" : "missed"), m, (m <= 1.75 ? "met" : "missed")
-}'
+printf '%-18s %10s %10s %16s\n' program "map (ms)" "RSS (kB)" "peak RSS (kB)"
+row() { printf '%-18s %10.1f %10.0f %16.0f\n' "$1" "$(cut -d' ' -f1 "$2" | median)" \
+  "$(cut -d' ' -f3 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)"; }
+for k in "${!programs[@]}"; do row "juvcalc ($(linkage "${programs[$k]}"))" "$work/juvcalc$k"; done
+row xcalc "$work/xcalc"
+for k in "${!programs[@]}"; do
+  jt=$(cut -d' ' -f1 "$work/juvcalc$k" | median)
+  jm=$(cut -d' ' -f2 "$work/juvcalc$k" | median)
+  awk -v name="juvcalc ($(linkage "${programs[$k]}"))" -v jt="$jt" -v xt="$xt" -v jm="$jm" \
+    -v xm="$xm" 'BEGIN {
+    t = jt / xt; m = jm / xm
+    printf "%s/xcalc: map time %.2f (goal <= 0.75: %s), peak RSS %.2f (goal <= 1.75: %s)\n",
+           name, t, (t <= 0.75 ? "met" : "missed"), m, (m <= 1.75 ? "met" : "missed")
+  }'
+done

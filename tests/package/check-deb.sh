@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The Debian package that `make package` built: its name and control fields, its files, lintian
-# (errors fail; warnings are listed), and the programs run from the package unpacked into a
+# The Debian package that `make package` built: its name and control fields, its files, the
+# shared libraries its desktop program links, lintian on the source and binary packages (an error
+# or a warning fails; every tag is listed), and the programs run from the package unpacked into a
 # scratch folder (no system install): --version, and a scenario through juvcalc-script.
 #   check-deb.sh BUILD_DIR
 set -uo pipefail
@@ -15,7 +16,7 @@ fail() {
   failed=1
 }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+version=$(sed -n 's/^project(JuvCalc VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 app_id=org.juvcalc.JuvCalc
 arch=$(dpkg --print-architecture)
 deb="$build/juvcalc_${version}_${arch}.deb"
@@ -29,8 +30,9 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is \"$(field Version)\", not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is \"$(field Architecture)\""
 [ "$(field Section)" = math ] || fail "Section is \"$(field Section)\", not math"
-# Worked out from the programs: the C library, and the X libraries of the desktop program.
-for library in libc6 libx11-6 libxft2 libfontconfig1; do
+# Worked out from the programs: the C library, and the shared FLTK and C++ library the desktop
+# program links, so that their security updates reach it.
+for library in libc6 libfltk1.3 libstdc++6; do
   field Depends | grep -qw "$library" || fail "Depends lacks $library: $(field Depends)"
 done
 [ "$(field Description | wc -l)" -ge 5 ] || fail "the description has no long part"
@@ -42,13 +44,16 @@ for file in /usr/bin/juvcalc /usr/bin/juvcalc-script \
   /usr/share/icons/hicolor/scalable/apps/juvcalc.svg \
   /usr/share/icons/hicolor/48x48/apps/juvcalc.png \
   /usr/share/doc/juvcalc/copyright /usr/share/doc/juvcalc/changelog.gz \
-  /usr/share/doc/juvcalc/guide.md; do
+  /usr/share/doc/juvcalc/guide.md.gz; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 
-# Errors fail; every tag is printed, so the warnings can be read in the log.
-lintian --fail-on error --display-info --pedantic --tag-display-limit 0 "$deb" \
-  >"$work/lintian" 2>&1 || fail "lintian reports errors"
+# The .changes holds the source package, the .deb and its debug symbols. Errors and warnings
+# fail; every tag is printed, so the remaining infos and pedantic notes can be read in the log.
+changes="$build/juvcalc_${version}_${arch}.changes"
+[ -f "$changes" ] || fail "no juvcalc_${version}_${arch}.changes in $build"
+lintian --fail-on error,warning --display-info --pedantic --tag-display-limit 0 "$changes" \
+  >"$work/lintian" 2>&1 || fail "lintian reports errors or warnings"
 if [ -s "$work/lintian" ]; then
   echo "check-deb: lintian says:"
   sed 's/^/  /' "$work/lintian"
@@ -61,6 +66,16 @@ got=$("$root/usr/bin/juvcalc-script" --version)
 [ "$got" = "juvcalc-script $version" ] || fail "juvcalc-script --version printed \"$got\""
 got=$(env -u DISPLAY "$root/usr/bin/juvcalc" --version)
 [ "$got" = "juvcalc $version" ] || fail "juvcalc --version printed \"$got\""
+# The package's copy of the license says what LICENSE says (only the license's text is indented
+# there, and " ." stands for an empty line).
+sed -n -e 's/^ \.$//p' -e t -e 's/^ //p' "$root/usr/share/doc/juvcalc/copyright" >"$work/license"
+sed -n '/^Permission is hereby granted/,$p' "$source/LICENSE" | diff -u - "$work/license" ||
+  fail "the copyright file's license differs from LICENSE"
+# The desktop program runs on Debian's FLTK and C++ library, not copies of its own.
+needed=$(readelf -d "$root/usr/bin/juvcalc" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for library in libfltk.so.1.3 libstdc++.so.6; do
+  grep -qxF "$library" <<<"$needed" || fail "juvcalc does not link $library: ${needed//$'\n'/ }"
+done
 bash "$source/tests/scenarios/run-scenario.sh" "$root/usr/bin/juvcalc-script" \
   "$source/tests/scenarios/operators.scenario" || fail "the unpacked juvcalc-script fails a scenario"
 grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$app_id.metainfo.xml" ||
