@@ -4,12 +4,15 @@
 #   bench/startup.sh [JUVCALC] [RUNS] [JUVCALC...]   defaults: build/src/app/juvcalc, 15 runs each
 #
 # For each run: the time from just before the program is started until its window is mapped
-# (the MapNotify that xev sees on the root window), and the resident set (VmRSS) and its peak
-# (VmHWM) half a second after the map, once the window has been drawn and sits idle. Runs
-# alternate between the programs; the medians are printed with their ratios against the goals
-# (map time at most 0.75 x xcalc's, peak RSS at most 1.75 x xcalc's). Each further JUVCALC (such
-# as a build with -DJUV_STATIC_LINK=OFF) gets a row of its own beside the first, each named by
-# how it links FLTK, so the static and the shared link can be compared under the same load.
+# (the MapNotify that xev sees on the root window); half a second after the map, once the window
+# has been drawn and sits idle, the processor time the program has used by then (all its threads;
+# unlike the map time, it hardly moves when other work loads the machine), its resident set
+# (VmRSS) and the peak of it (VmHWM). Runs alternate between the programs; the medians are
+# printed with their ratios against the goals (map time at most 0.75 x xcalc's, peak RSS at most
+# 1.75 x xcalc's). Each further JUVCALC gets a row of its own beside the first, each named by how
+# it links FLTK, so that the static and the shared link are compared under the same load:
+#   bench/startup.sh build/src/app/juvcalc 31 build-shared/src/app/juvcalc
+# with build-shared/ configured with -DJUV_STATIC_LINK=OFF.
 set -euo pipefail
 
 juvcalc=${1:-build/src/app/juvcalc}
@@ -39,7 +42,7 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 2; }
 export DISPLAY=":$(head -1 "$work/display")"
 
-# One run of "$@": prints "<milliseconds to map> <peak RSS in kB> <RSS in kB>".
+# One run of "$@": prints "<milliseconds to map> <peak RSS in kB> <RSS in kB> <CPU ms>".
 measure() {
   coproc XEV { exec xev -root -event substructure -event property 2>/dev/null; }
   # xev listens once it reports a property change of the root window.
@@ -61,16 +64,18 @@ measure() {
     if [[ $line == MapNotify* ]]; then mapped=$EPOCHREALTIME; break; fi
   done
   sleep "$settle"
-  local hwm rss
+  local hwm rss cpu
   hwm=$(awk '/^VmHWM/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
   rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null || echo 0)
+  # The first field of a thread's schedstat is its time on a processor, in nanoseconds.
+  cpu=$(cat /proc/"$pid"/task/*/schedstat 2>/dev/null | awk '{ n += $1 } END { print n / 1e6 }')
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   kill "$XEV_PID" 2>/dev/null || true
   wait "$XEV_PID" 2>/dev/null || true
   [ -n "$mapped" ] || { echo "startup.sh: $1 mapped no window" >&2; exit 1; }
-  awk -v a="$start" -v b="$mapped" -v k="$hwm" -v r="$rss" \
-    'BEGIN { printf "%.2f %d %d\n", (b - a) * 1000, k, r }'
+  awk -v a="$start" -v b="$mapped" -v k="$hwm" -v r="$rss" -v c="$cpu" \
+    'BEGIN { printf "%.2f %d %d %.2f\n", (b - a) * 1000, k, r, c }'
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -82,22 +87,27 @@ for i in $(seq "$runs"); do
   measure xcalc >>"$work/xcalc"
 done
 
-# The juvcalc programs by how they link FLTK: Debian's shared library, or linked in.
+# The juvcalc programs are numbered and named by how they link FLTK: Debian's shared library,
+# or linked in.
 linkage() { readelf -d "$1" 2>/dev/null | grep -q 'NEEDED.*libfltk' && echo shared || echo static; }
+name() { echo "juvcalc $(($1 + 1)) ($(linkage "${programs[$1]}"))"; }
 xt=$(cut -d' ' -f1 "$work/xcalc" | median)
 xm=$(cut -d' ' -f2 "$work/xcalc" | median)
 
 echo "medians of $runs runs each, under Xvfb $DISPLAY"
-printf '%-18s %10s %10s %16s\n' program "map (ms)" "RSS (kB)" "peak RSS (kB)"
-row() { printf '%-18s %10.1f %10.0f %16.0f\n' "$1" "$(cut -d' ' -f1 "$2" | median)" \
-  "$(cut -d' ' -f3 "$2" | median)" "$(cut -d' ' -f2 "$2" | median)"; }
-for k in "${!programs[@]}"; do row "juvcalc ($(linkage "${programs[$k]}"))" "$work/juvcalc$k"; done
+for k in "${!programs[@]}"; do echo "juvcalc $((k + 1)): ${programs[$k]}"; done
+printf '%-20s %9s %9s %9s %14s\n' program "map (ms)" "CPU (ms)" "RSS (kB)" "peak RSS (kB)"
+row() {
+  printf '%-20s %9.1f %9.1f %9.0f %14.0f\n' "$1" "$(cut -d' ' -f1 "$2" | median)" \
+    "$(cut -d' ' -f4 "$2" | median)" "$(cut -d' ' -f3 "$2" | median)" \
+    "$(cut -d' ' -f2 "$2" | median)"
+}
+for k in "${!programs[@]}"; do row "$(name "$k")" "$work/juvcalc$k"; done
 row xcalc "$work/xcalc"
 for k in "${!programs[@]}"; do
   jt=$(cut -d' ' -f1 "$work/juvcalc$k" | median)
   jm=$(cut -d' ' -f2 "$work/juvcalc$k" | median)
-  awk -v name="juvcalc ($(linkage "${programs[$k]}"))" -v jt="$jt" -v xt="$xt" -v jm="$jm" \
-    -v xm="$xm" 'BEGIN {
+  awk -v name="$(name "$k")" -v jt="$jt" -v xt="$xt" -v jm="$jm" -v xm="$xm" 'BEGIN {
     t = jt / xt; m = jm / xm
     printf "%s/xcalc: map time %.2f (goal <= 0.75: %s), peak RSS %.2f (goal <= 1.75: %s)\n",
            name, t, (t <= 0.75 ? "met" : "missed"), m, (m <= 1.75 ? "met" : "missed")
