@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "toolkit/fltk/Accessibility.h"
 #include "toolkit/fltk/Internal.h"
 
 namespace juv {
@@ -113,7 +114,10 @@ class TFltkControl final : public Base, public TNative {
     widget_ = platform.MakeWidget(this);
     platform.Place(this);
   }
-  ~TFltkControl() override { platform_.DropWidget(widget_); }
+  ~TFltkControl() override {
+    AccessibleGone(this);
+    platform_.DropWidget(widget_);
+  }
 
   Fl_Widget* Widget() const override { return widget_; }
   TSize MeasureText(std::string_view text) const override {
@@ -139,7 +143,10 @@ class TFltkEdit final : public TEditControl, public TNative {
     widget_ = platform.MakeWidget(this);
     platform.Place(this);
   }
-  ~TFltkEdit() override { platform_.DropWidget(widget_); }
+  ~TFltkEdit() override {
+    AccessibleGone(this);
+    platform_.DropWidget(widget_);
+  }
 
   Fl_Widget* Widget() const override { return widget_; }
   TSize MeasureText(std::string_view text) const override {
@@ -199,6 +206,7 @@ Fl_Widget* TFltkPlatform::MakeWidget(TControl* control) {
       if (group) group->insert(*widget, 0);
     }
   }
+  AccessibleChanged(control, TSetting::Parent);
   return widget;
 }
 
@@ -247,6 +255,7 @@ void TFltkPlatform::Repaint(const TControl* control) {
 }
 
 void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
+  AccessibleChanged(control, setting);
   Fl_Widget* widget = WidgetOf(control);
   if (!widget) return;
   const bool form = control->Kind() == TControlKind::Form;
@@ -415,6 +424,7 @@ TPaintRect TFltkPlatform::OnScreen(TFormWindow& form) {
 }
 
 void TFltkPlatform::FocusMoved(TControl* control) {
+  AccessibleFocusMoved(control);
   Fl_Widget* widget = WidgetOf(control);
   if (!widget) return;
   Fl::focus(widget);

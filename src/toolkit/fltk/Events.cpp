@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "toolkit/fltk/Accessibility.h"
 #include "toolkit/fltk/Internal.h"
 
 namespace juv {
@@ -268,6 +269,7 @@ void TEditWidget::Edited(Fl_Widget* widget, void*) {
   auto* self = static_cast<TEditWidget*>(widget);
   self->control_->UserTextChanged(
       std::string_view(self->value(), static_cast<std::size_t>(self->size())));
+  AccessibleChanged(self->control_, TSetting::Text);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "toolkit/fltk/Accessibility.h"
 #include "toolkit/fltk/Internal.h"
 
 // The program's icon, as an XPM (data/juvcalc.xpm).
@@ -119,6 +120,7 @@ TFltkPlatform::TFltkPlatform(int argc, const char* const* argv, TScale scale)
 }
 
 TFltkPlatform::~TFltkPlatform() {
+  StopAccessibility();
   DestroyAll();
   SetScale(TScale());
 }
@@ -131,6 +133,7 @@ void TFltkPlatform::RunMessageLoop(TAppletWindow* applet) {
   for (TControl* child : children) {
     if (child->Kind() == TControlKind::Form) static_cast<TFormWindow*>(child)->Reveal();
   }
+  StartAccessibility(*this);
   while (!quit_) Fl::wait(1e20);
   SetLoopRunning(false);
 }
