@@ -39,6 +39,28 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
+std::string ShortcutName(std::string_view role) {
+  for (const TShortcut& shortcut : kShortcuts) {
+    if (shortcut.Role != role) continue;
+    const auto [key, modifiers] = shortcut.Press;
+    std::string name;
+    if (modifiers & MkControl) name += "Ctrl+";
+    if (modifiers & MkShift) name += "Shift+";
+    if (modifiers & MkAlt) name += "Alt+";
+    if (key == VkEscape) {
+      name += "Escape";
+    } else if (key == VkBack) {
+      name += "Backspace";
+    } else if (key >= FunctionKey(1) && key <= FunctionKey(24)) {
+      name += "F" + std::to_string(key - FunctionKey(1) + 1);
+    } else {
+      name += static_cast<char>(key);  // a letter's or digit's code is its character
+    }
+    return name;
+  }
+  return {};
+}
+
 std::string DisplayNumber(std::string_view display) {
   std::string number;
   for (char c : display) {

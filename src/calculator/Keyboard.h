@@ -33,6 +33,10 @@ namespace juv {
 // "Error. ".
 std::string DisplayNumber(std::string_view display);
 
+// The shortcut that clicks the control of this role name, as the key names are written for
+// users and scripts ("F9", "Ctrl+M", "Escape", "Ctrl+Backspace"); empty when it has none.
+std::string ShortcutName(std::string_view role);
+
 class TKeyboard {
  public:
   // Gives the form its first focus and its shortcuts.
