@@ -10,11 +10,13 @@ namespace {
 
 // The clock's text centred in yellow on navy, without bevels; the weekday list is never shown.
 constexpr TLook kPanelLook = {.Role = "ClockTextPanel",
+                              .Name = "Clock",
                               .Bounds = {85, 250, 145, 20},
                               .Font = {.Color = kYellow},
                               .Color = kNavy,
                               .TextAlign = kAlignCentre};
 constexpr TLook kListLook = {.Role = "WeekdayList",
+                             .Name = "Weekdays",
                              .Bounds = {119, 189, 55, 80},
                              .Color = kSystemWindow,
                              .SunkenEdge = true,

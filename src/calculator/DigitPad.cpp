@@ -9,15 +9,17 @@ namespace juv {
 namespace {
 
 constexpr TLook kPanelLook = {.Role = "DigitPadPanel",
+                              .Name = "Digits",
                               .Bounds = {20, 60, 85, 85},
                               .Color = kSystemInfoText,
                               .BorderWidth = 5};
 
 // The key in `column` and `row` of the pad, counted from 0 at the top left: keys 25 pixels wide
-// and 5 apart, so that the panel's colour shows in the gaps.
+// and 5 apart, so that the panel's colour shows in the gaps. A screen reader reads a digit well
+// as it is, so the digit is also the key's name.
 constexpr TLook DigitKey(const char* role, const char* caption, std::int32_t column,
                          std::int32_t row) {
-  return {.Role = role, .Bounds = {30 * column, 30 * row}, .Caption = caption};
+  return {.Role = role, .Name = caption, .Bounds = {30 * column, 30 * row}, .Caption = caption};
 }
 constexpr TLook kKeyLooks[] = {
     DigitKey("KeyOne", "1", 0, 0),   DigitKey("KeyTwo", "2", 1, 0),

@@ -71,6 +71,8 @@ void THistoryWindow::Create() {
   TPlatform& platform = calculator_.Platform();
   form_ = platform.CreateForm(calculator_.Parent(), "History");
   form_->SetRoleName("HistoryWindow");
+  form_->SetAccessibleName("History");
+  form_->SetAccessibleDescription("shortcut Ctrl+H");
   form_->SetIcon(calculator_.Icon());
   // The same client height as the calculator's, whatever frame each has.
   const std::int32_t frameWidth = form_->Width() - form_->ClientSize().Width;
@@ -80,6 +82,10 @@ void THistoryWindow::Create() {
 
   list_ = platform.CreateListBox(form_, ListNotify | ListNoIntegralHeight | StyleVScroll);
   list_->SetRoleName("HistoryList");
+  list_->SetAccessibleName("Calculations");
+  // The list's own keys, which nothing on the screen tells.
+  list_->SetAccessibleDescription(
+      "Enter puts the calculation into the formula, Ctrl+C copies its result, Delete removes it");
   // The entries read as they were typed: in the entry field's font.
   list_->SetFontName(entry_.Font().Name);
   list_->SetFontHeight(entry_.Font().Height);
@@ -138,11 +144,16 @@ void THistoryWindow::Fill() {
   const std::int32_t count = list_->ItemCount();
   const std::int32_t selected = list_->ItemIndex();
   const bool atNewest = !IsOpen() || selected < 0 || selected == count - 1;
-  std::vector<SharedString> items;
+  std::vector<SharedString> items, names;
   items.reserve(history_.Entries().size());
-  for (const THistoryEntry& entry : history_.Entries())
+  names.reserve(history_.Entries().size());
+  for (const THistoryEntry& entry : history_.Entries()) {
     items.emplace_back(entry.Left + " = " + entry.Result);
+    // At their usual punctuation level screen readers skip "=", so the entry reads the word.
+    names.emplace_back(entry.Left + " equals " + entry.Result);
+  }
   list_->SetItems(std::move(items));
+  list_->SetAccessibleItemNames(std::move(names));
   const std::int32_t last = list_->ItemCount() - 1;
   const std::int32_t select = atNewest || selected > last ? last : selected;
   list_->SetItemIndex(select);

@@ -1,5 +1,9 @@
 #include "calculator/Look.h"
 
+#include <string>
+
+#include "calculator/Keyboard.h"
+
 namespace juv {
 
 void SetWindowLook(TOZWin& element, const TLook& look) {
@@ -15,6 +19,22 @@ void SetWindowLook(TOZWin& element, const TLook& look) {
   element.Font = MakeFont(look.Font.Face, look.Font.Size, look.Font.Style, look.Font.Color);
   element.Transparent = look.Transparent;
   element.Visible = look.Visible;
+}
+
+void SetAccessibleLook(TControl& control, const TLook& look) {
+  const std::string_view name = look.Name;
+  const std::string_view caption = look.Caption;
+  const bool captionOnIt =
+      control.Kind() == TControlKind::Button || control.Kind() == TControlKind::RadioBox;
+  std::string description;
+  if (captionOnIt && caption != name) description = caption;
+  const std::string shortcut = ShortcutName(look.Role);
+  if (!shortcut.empty()) {
+    if (!description.empty()) description += ", ";
+    description += "shortcut " + shortcut;
+  }
+  control.SetAccessibleName(look.Name);
+  control.SetAccessibleDescription(description);
 }
 
 }  // namespace juv

@@ -4,8 +4,14 @@
 // x 25, Arial 8 black, no colour of its own, a thin border, visible, no tooltip and no tab position
 // of its own.
 //
-// A row says how a control looks, never what it does: a key's Data, the entry field's change
-// routine and the items of a list are set by the wiring, before ApplyLook when Init needs them.
+// A row says how a control looks and what a screen reader calls it, never what it does: a key's
+// Data, the entry field's change routine and the items of a list are set by the wiring, before
+// ApplyLook when Init needs them.
+//
+// What a screen reader is told of a control: its name from the row, which says what the control
+// does ("Change sign"), and a description made of what the control shows and its shortcut
+// ("/-/, shortcut F9"; see SetAccessibleLook). The name stands in the row beside the caption, so
+// that the two are written, and changed, together.
 #pragma once
 
 #include <cstddef>
@@ -70,7 +76,8 @@ struct TFontLook {
 };
 
 struct TLook {
-  const char* Role;  // the element's role name, by which scripts and tests find its control
+  const char* Role;       // the element's role name, by which scripts and tests find its control
+  const char* Name = "";  // the accessible name, unique on its form
   TBounds Bounds;
   // A key's, label's or radio button's caption; the text a panel or the entry field starts with.
   const char* Caption = "";
@@ -102,6 +109,12 @@ consteval const TLook& LookOf(std::span<const TLook> table, std::string_view rol
 // The settings every windowed element takes from its row.
 void SetWindowLook(TOZWin& element, const TLook& look);
 
+// Gives the element's control the name of its row and a description: the caption printed on a
+// key or radio button, unless it says no more than the name, then the shortcut that clicks it
+// (ShortcutName), as "CAPTION, shortcut KEY". A control with neither gets none; a label's,
+// panel's or entry field's caption is its text, which a screen reader reads as the content.
+void SetAccessibleLook(TControl& control, const TLook& look);
+
 // Gives the element the settings of its row, then initialises it. A caption that lives in the
 // control (keys, labels, radio buttons) is set before Init, as are a label's sizing and
 // alignment and a radio button's state, so the control has them before it takes the rest.
@@ -128,6 +141,7 @@ void ApplyLook(Element* element, const TLook& look) {
     element->SetChecked(look.Checked ? 0 : 1);  // the element's setter checks on 0
   }
   element->Init();
+  SetAccessibleLook(*element->Control(), look);
 }
 
 // Gives each element the row at its place in `looks`: the first element the first row, and so

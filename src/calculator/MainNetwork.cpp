@@ -92,6 +92,7 @@ namespace {
 constexpr TFontLook kWhiteText = {.Color = kWhite};
 constexpr TLook kFormLook[] = {
     {.Role = "Display",
+     .Name = "Result",
      .Bounds = {20, 15, 280, 30},
      .Caption = "0.",
      .Font = {.Size = 26, .Style = FontItalic, .Color = kNavy},
@@ -100,35 +101,49 @@ constexpr TLook kFormLook[] = {
      .HoverColor = kSystemMenuBar},
 
     // Under the digit pad.
-    {.Role = "KeySign", .Bounds = {20, 150, 20, 25}, .Caption = "/-/"},
-    {.Role = "KeyZero", .Bounds = {45, 150, 35, 25}, .Caption = "0"},
-    {.Role = "KeyPoint", .Bounds = {85, 150, 20, 25}, .Caption = ","},
+    {.Role = "KeySign", .Name = "Change sign", .Bounds = {20, 150, 20, 25}, .Caption = "/-/"},
+    {.Role = "KeyZero", .Name = "0", .Bounds = {45, 150, 35, 25}, .Caption = "0"},
+    {.Role = "KeyPoint", .Name = "Decimal point", .Bounds = {85, 150, 20, 25}, .Caption = ","},
 
     // Four columns of function and operator keys. The Symbol face draws "D" as a capital Delta.
-    {.Role = "KeySwap", .Bounds = {125, 60}, .Caption = "YX"},
-    {.Role = "KeyDivide", .Bounds = {155, 60}, .Caption = "/"},
-    {.Role = "KeyBackspace", .Bounds = {195, 60}, .Caption = "<="},
-    {.Role = "KeyTripleZero", .Bounds = {125, 90}, .Caption = "000"},
-    {.Role = "KeyMultiply", .Bounds = {155, 90}, .Caption = "x"},
-    {.Role = "KeySqrt", .Bounds = {195, 90}, .Caption = "Sqrt"},
-    {.Role = "KeySquare", .Bounds = {225, 90}, .Caption = "x^2"},
-    {.Role = "KeyDoubleZero", .Bounds = {125, 120}, .Caption = "00"},
-    {.Role = "KeyMinus", .Bounds = {155, 120}, .Caption = "-"},
-    {.Role = "KeyO", .Bounds = {195, 120}, .Caption = "O", .Font = {.Face = "Symbol"}},
-    {.Role = "KeyD", .Bounds = {225, 120}, .Caption = "D", .Font = {.Face = "Symbol", .Size = 14}},
-    {.Role = "KeyPlus", .Bounds = {125, 150, 55, 25}, .Caption = "+"},
-    {.Role = "KeyEquals", .Bounds = {195, 150, 55, 25}, .Caption = "="},
+    {.Role = "KeySwap", .Name = "Exchange X and Y", .Bounds = {125, 60}, .Caption = "YX"},
+    {.Role = "KeyDivide", .Name = "Divide", .Bounds = {155, 60}, .Caption = "/"},
+    {.Role = "KeyBackspace", .Name = "Backspace", .Bounds = {195, 60}, .Caption = "<="},
+    {.Role = "KeyTripleZero", .Name = "Three zeros", .Bounds = {125, 90}, .Caption = "000"},
+    {.Role = "KeyMultiply", .Name = "Multiply", .Bounds = {155, 90}, .Caption = "x"},
+    {.Role = "KeySqrt", .Name = "Square root", .Bounds = {195, 90}, .Caption = "Sqrt"},
+    {.Role = "KeySquare", .Name = "Square", .Bounds = {225, 90}, .Caption = "x^2"},
+    {.Role = "KeyDoubleZero", .Name = "Two zeros", .Bounds = {125, 120}, .Caption = "00"},
+    {.Role = "KeyMinus", .Name = "Subtract", .Bounds = {155, 120}, .Caption = "-"},
+    {.Role = "KeyO",
+     .Name = "Omicron: the larger plus one",
+     .Bounds = {195, 120},
+     .Caption = "O",
+     .Font = {.Face = "Symbol"}},
+    {.Role = "KeyD",
+     .Name = "Delta: Y minus one",
+     .Bounds = {225, 120},
+     .Caption = "D",
+     .Font = {.Face = "Symbol", .Size = 14}},
+    {.Role = "KeyPlus", .Name = "Add", .Bounds = {125, 150, 55, 25}, .Caption = "+"},
+    {.Role = "KeyEquals", .Name = "Equals", .Bounds = {195, 150, 55, 25}, .Caption = "="},
 
     // The registers' row: "Y:" and "M:" beside their panels, "x!" between them.
     {.Role = "YCaption",
+     .Name = "Y register caption",
      .Bounds = {21, 193, 10, 15},
      .Caption = "Y:",
      .Font = kWhiteText,
      .Color = kPurple,
      .Transparent = 1,
      .AutoSize = 1},
-    {.Role = "KeyFactorial", .Bounds = {148, 193, 25, 15}, .Caption = "x!", .Font = {.Size = 10}},
+    {.Role = "KeyFactorial",
+     .Name = "Factorial",
+     .Bounds = {148, 193, 25, 15},
+     .Caption = "x!",
+     .Font = {.Size = 10}},
     {.Role = "MemoryCaption",
+     .Name = "Memory caption",
      .Bounds = {179, 192, 13, 15},
      .Caption = "M:",
      .Font = {.Color = kAqua},
@@ -137,6 +152,7 @@ constexpr TLook kFormLook[] = {
      .AutoSize = 1},
 
     {.Role = "EntryEdit",
+     .Name = "Formula",
      .Bounds = {20, 220, 280, 21},
      .Caption = "0",
      .Color = kSystemWindow,
@@ -145,6 +161,7 @@ constexpr TLook kFormLook[] = {
     // The bottom row: the angle unit of typed formulas, R for radians and G for degrees, on
     // either side of the clock. Radians at start.
     {.Role = "RadioR",
+     .Name = "Radians",
      .Bounds = {50, 250, 30, 20},
      .Caption = "R",
      .Font = kWhiteText,
@@ -152,6 +169,7 @@ constexpr TLook kFormLook[] = {
      .Transparent = 1,
      .Checked = true},
     {.Role = "RadioG",
+     .Name = "Degrees",
      .Bounds = {235, 250, 30, 20},
      .Caption = "G",
      .Font = kWhiteText,
@@ -162,6 +180,7 @@ constexpr TLook kFormLook[] = {
 // "C": red, with its tooltip ("Clear"), and place 5 in the Tab order. It takes its look apart
 // from the others, see the constructor.
 constexpr TLook kClearLook = {.Role = "KeyClear",
+                              .Name = "Clear",
                               .Bounds = {225, 60},
                               .Caption = "C",
                               .Font = {.Color = kRed},
@@ -262,6 +281,9 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   ApplyLooks(kFormLook, Display, KeySign, KeyZero, KeyPoint, KeySwap, KeyDivide, KeyBackspace,
              KeyTripleZero, KeyMultiply, KeySqrt, KeySquare, KeyDoubleZero, KeyMinus, KeyO, KeyD,
              KeyPlus, KeyEquals, YCaption, KeyFactorial, MemoryCaption, EntryEdit, RadioR, RadioG);
+  // Every text the display is given is a result the user waits to hear, even the same again.
+  Display->Control()->SetAnnounces(true);
+  on->SetAccessibleName("JUV Calc");
 
   // The elements' settings, and the containers of the standing elements, in the creation order:
   // the order the panels are attached in is the order they are stacked and visited by Tab in.

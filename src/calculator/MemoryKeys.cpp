@@ -10,18 +10,38 @@ namespace {
 
 // One column of keys as wide as the panel, from the top MC, MS, MR, M- and M+; "MC" is red, the
 // others blue.
-constexpr TLook kPanelLook = {
-    .Role = "MemoryKeysPanel", .Bounds = {270, 60, 30, 115}, .Color = kNavy, .BorderWidth = 1};
+constexpr TLook kPanelLook = {.Role = "MemoryKeysPanel",
+                              .Name = "Memory keys",
+                              .Bounds = {270, 60, 30, 115},
+                              .Color = kNavy,
+                              .BorderWidth = 1};
 constexpr TFontLook kBlueKey = {.Size = 10, .Color = kBlue};
 constexpr TLook kKeyLooks[] = {
     {.Role = "KeyMC",
+     .Name = "Memory clear",
      .Bounds = {0, 0, 30, 15},
      .Caption = "MC",
      .Font = {.Size = 10, .Color = kRed}},
-    {.Role = "KeyMS", .Bounds = {0, 20, 30, 20}, .Caption = "MS", .Font = kBlueKey},
-    {.Role = "KeyMR", .Bounds = {0, 45, 30, 20}, .Caption = "MR", .Font = kBlueKey},
-    {.Role = "KeyMMinus", .Bounds = {0, 70, 30, 15}, .Caption = "M-", .Font = kBlueKey},
-    {.Role = "KeyMPlus", .Bounds = {0, 90, 30, 25}, .Caption = "M+", .Font = kBlueKey},
+    {.Role = "KeyMS",
+     .Name = "Memory store",
+     .Bounds = {0, 20, 30, 20},
+     .Caption = "MS",
+     .Font = kBlueKey},
+    {.Role = "KeyMR",
+     .Name = "Memory recall",
+     .Bounds = {0, 45, 30, 20},
+     .Caption = "MR",
+     .Font = kBlueKey},
+    {.Role = "KeyMMinus",
+     .Name = "Memory subtract",
+     .Bounds = {0, 70, 30, 15},
+     .Caption = "M-",
+     .Font = kBlueKey},
+    {.Role = "KeyMPlus",
+     .Name = "Memory add",
+     .Bounds = {0, 90, 30, 25},
+     .Caption = "M+",
+     .Font = kBlueKey},
 };
 
 void MemoryMath(TOZMath* math, std::uint8_t opType) {
