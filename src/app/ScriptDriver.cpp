@@ -1,5 +1,6 @@
 #include "app/ScriptDriver.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/KeptState.h"
 #include "calculator/Calculator.h"
@@ -160,6 +162,9 @@ class TScript {
       for (const THistoryEntry& entry : kept_->History().Entries())
         out_ << "history: " << entry.Left << " = " << entry.Result << '\n';
       out_ << std::flush;
+    } else if (command == "accessible") {
+      NoArgument(command, hasArgument);
+      Accessible();
     } else if (command == "restart") {
       NoArgument(command, hasArgument);
       restart_ = platform_->Close(form_->FormControl());
@@ -183,6 +188,30 @@ class TScript {
          << "clock: " << n.ClockPanel->Panel()->Control()->Text() << '\n'
          << "radio: " << radio << '\n'
          << std::flush;
+  }
+
+  // What a screen reader finds: every open window, in the order they were made, each with its
+  // visible controls depth first in Tab order. A hidden control hides its subtree from it too.
+  void Accessible() const {
+    for (const TControl* window : form_->FormControl()->Parent()->Children()) {
+      if (window->Kind() == TControlKind::Form && window->Visible()) PrintAccessible(*window);
+    }
+    out_ << std::flush;
+  }
+
+  void PrintAccessible(const TControl& control) const {
+    out_ << "accessible: " << AccessibleRoleName(control.AccessibleRole()) << " \""
+         << control.AccessibleName() << "\" [" << AccessibleStateNames(control.AccessibleStates())
+         << ']';
+    const std::string text = control.AccessibleText();
+    if (!text.empty()) out_ << ' ' << text;
+    out_ << '\n';
+    std::vector<TControl*> children = control.Children();
+    std::stable_sort(children.begin(), children.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    for (const TControl* child : children) {
+      if (child->Visible() && child->Kind() != TControlKind::Form) PrintAccessible(*child);
+    }
   }
 
   std::istream& in_;

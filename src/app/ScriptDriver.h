@@ -2,9 +2,10 @@
 // actions, one command per line.
 //
 //   click NAME | type TEXT | enter | wait MS | time YYYY-MM-DD HH:MM:SS | key NAME |
-//   hover NAME | leave NAME | show | history | restart | close
+//   hover NAME | leave NAME | show | history | accessible | restart | close
 //
-// Blank lines and lines starting with "#" are ignored. `show` prints the visible state on `out`.
+// Blank lines and lines starting with "#" are ignored. `show` prints the visible state on `out`,
+// `accessible` what a screen reader is told of each control of the open windows.
 // A bad line is reported on `err` with its number and ends the script at once. With a state
 // folder the calculator keeps its history, M and angle mode there, as the desktop program does;
 // without one it keeps nothing, and `restart` starts it afresh.
