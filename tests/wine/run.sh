@@ -11,7 +11,8 @@
 #     after a restart;
 #  4. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
 #  5. juvcalc.exe with the prefix's LogPixels at 192 dpi: a client area of 638 x 568, and the
-#     display's text drawn at twice its height, not the 96 dpi pixels enlarged.
+#     display's text drawn at twice its height, not the 96 dpi pixels enlarged;
+#  6. what a screen reader is told of juvcalc.exe's controls and results (accessible.sh).
 # Screenshots land in the build directory.
 #
 #   tests/wine/run.sh [BUILD_DIR]      (default build-win32, as `make windows` leaves it)
@@ -320,6 +321,9 @@ else
     || fail "/i ends with exit code 0 after OK (got $status)"
 fi
 kill "$app" 2> /dev/null
+
+# --- 6. Screen readers --------------------------------------------------------------------------
+source "$root/tests/wine/accessible.sh"
 
 # --- 4. At 192 dpi ------------------------------------------------------------------------------
 # The screen's resolution as Windows' display settings keep it, read when Wine starts again. The

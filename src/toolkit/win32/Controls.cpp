@@ -261,6 +261,7 @@ HWND TNative::Create() {
     default:
       break;
   }
+  AnnotateAll();
   return hwnd_;
 }
 
@@ -301,6 +302,7 @@ void TNative::Apply(TSetting setting) {
       const std::wstring text = Wide(model.Text().view());
       SetWindowTextW(hwnd_, text.c_str());
       if (kind == TControlKind::Panel) InvalidateRect(hwnd_, nullptr, TRUE);
+      Annotate(setting);
       break;
     }
     case TSetting::Left:
@@ -386,6 +388,7 @@ void TNative::Apply(TSetting setting) {
       break;
     case TSetting::Items:
       FillItems();
+      Annotate(setting);
       break;
     case TSetting::ItemIndex:
       SendMessageW(hwnd_, LB_SETCURSEL,
@@ -420,6 +423,10 @@ void TNative::Apply(TSetting setting) {
     case TSetting::Close:
       if (kind == TControlKind::Form) ShowWindow(hwnd_, SW_HIDE);
       break;
+    case TSetting::AccessibleName:
+    case TSetting::AccessibleDescription:
+      Annotate(setting);
+      break;
     case TSetting::Align:
     case TSetting::TabOrder:
     case TSetting::Margin:
@@ -427,8 +434,6 @@ void TNative::Apply(TSetting setting) {
     case TSetting::RoleName:
     case TSetting::AutoSize:
     case TSetting::TabNavigation:
-    case TSetting::AccessibleName:
-    case TSetting::AccessibleDescription:
       // The model keeps these; the windows need nothing (tab order and the cursor are read when
       // Tab is pressed and when the pointer moves).
       break;
@@ -441,6 +446,7 @@ void TNative::Destroy() {
     tooltip_ = nullptr;
   }
   if (hwnd_) {
+    ClearAnnotations();
     RemovePropW(hwnd_, kNativeProp);
     if (original_) SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
     if (IsWindow(hwnd_)) DestroyWindow(hwnd_);

@@ -144,6 +144,8 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   if (!native) return DefWindowProcW(hwnd, msg, wParam, lParam);
   const WNDPROC original = native->Original();
   if (!g_destroying) {
+    LRESULT object = 0;
+    if (msg == WM_GETOBJECT && native->AccessibleObject(wParam, lParam, object)) return object;
     bool handled = false;
     const LRESULT result = native->Common(msg, wParam, lParam, handled);
     if (handled) return result;
@@ -165,6 +167,7 @@ LRESULT CALLBACK OwnClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   if (native->Window() == nullptr) return DefWindowProcW(hwnd, msg, wParam, lParam);
 
   LRESULT result = 0;
+  if (msg == WM_GETOBJECT && native->AccessibleObject(wParam, lParam, result)) return result;
   if (native->ChildNotification(msg, wParam, lParam, result) ||
       native->ChildDrawing(msg, wParam, lParam, result)) {
     return result;

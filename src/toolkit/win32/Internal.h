@@ -7,6 +7,7 @@
 //   Events.cpp      window messages turned into the controls' user actions
 //   Paint.cpp       drawing the keys and panels, and the colours of the system's controls
 //   MessageBox.cpp  the message box
+//   Accessibility.cpp  what screen readers are told of the windows (oleacc)
 //
 // Nothing outside this directory includes this header.
 #pragma once
@@ -82,12 +83,22 @@ class TNative {
   bool ChildDrawing(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result);
   HWND TipWindow() const { return tooltip_; }
   void SetTipWindow(HWND tooltip) { tooltip_ = tooltip; }
+  // Tells screen readers what the model says of the new window (Accessibility.cpp).
+  void AnnotateAll();
+  // The same after a setting changed; a new text of a control that announces is an event.
+  void Annotate(TSetting setting);
+  // Before the window goes: the system keeps annotations until they are cleared.
+  void ClearAnnotations();
+  // Answers WM_GETOBJECT where the system cannot annotate windows; false when the system's own
+  // object stands.
+  bool AccessibleObject(WPARAM wParam, LPARAM lParam, LRESULT& result);
 
  private:
   std::uint32_t NativeStyle();
   void RebuildFont();
   void ApplyFrame();
   void FillItems();
+  void AnnotateItems();
 
   TWin32Platform& platform_;
   HWND hwnd_ = nullptr;
@@ -97,6 +108,7 @@ class TNative {
   int applying_ = 0;
   bool tracking_ = false;
   bool pressed_ = false;
+  std::int32_t annotatedItems_ = 0;  // a list's items that may carry an annotation
 };
 
 // The procedure of the system's controls, which we subclass, and the one of our own classes.
@@ -112,5 +124,10 @@ TPaintRect ClientOnForm(const TControl& control);
 
 // Carries out the panel paint plan in the panel's window.
 void PaintPanelWindow(HWND hwnd, TNative& native);
+
+// COM and the annotation service on the UI thread, for the platform's life; `probe` is a
+// window of ours to find out whether the service works.
+void StartAccessibility(HWND probe);
+void StopAccessibility();
 
 }  // namespace juv::win32

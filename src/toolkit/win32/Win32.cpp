@@ -167,6 +167,7 @@ TWin32Platform::TWin32Platform(TScale scale) : scale_(scale) {
   g_destroying = false;
   timerWindow_ = reinterpret_cast<std::uintptr_t>(CreateWindowExW(
       0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), this));
+  StartAccessibility(reinterpret_cast<HWND>(timerWindow_));
   SetLocalTimeSource(&WindowsLocalTime);
 }
 
@@ -174,6 +175,7 @@ TWin32Platform::~TWin32Platform() {
   g_destroying = true;
   DestroyAll();
   DestroyWindow(reinterpret_cast<HWND>(timerWindow_));
+  StopAccessibility();
   for (const auto& [color, brush] : brushes_) {
     if (!IsSystemColor(color)) DeleteObject(reinterpret_cast<HBRUSH>(brush));
   }

@@ -1,0 +1,172 @@
+// accessible-names.exe: what a Windows screen reader is told of another program's window, read
+// through oleacc the way a reader reads it.
+//
+//   accessible-names.exe TITLE
+//       One line per window of the top-level window titled TITLE, itself first, then its child
+//       windows depth first: "NAME" and, where the window's object has a value, a space and the
+//       value.
+//   accessible-names.exe --click TITLE CAPTION...
+//       Clicks the buttons of that window with those captions, one after the other, and prints
+//       "click CAPTION" for each, followed by a line  change "NAME" VALUE  for each value change
+//       event the click raised in the window (the object's name and value when the event came).
+//
+// Exits 1 when there is no such window, no such button, or an object cannot be read.
+#include <windows.h>
+// oleacc.h builds on windows.h.
+#include <oleacc.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The import library's IID_IAccessible resolves to the wrong data in these builds.
+constexpr IID kIAccessible = {
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+std::string Utf8(const wchar_t* wide) {
+  if (!wide || !*wide) return {};
+  const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  std::string text(static_cast<std::size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), n, nullptr, nullptr);
+  text.pop_back();  // the terminating zero
+  return text;
+}
+
+std::wstring Wide(const char* utf8) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, utf8, -1, nullptr, 0);
+  std::wstring wide(static_cast<std::size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, utf8, -1, wide.data(), n);
+  wide.pop_back();
+  return wide;
+}
+
+// The window's client object as a reader sees it: `"NAME"`, and ` VALUE` when it has one.
+bool Describe(HWND hwnd, std::string& line) {
+  IAccessible* object = nullptr;
+  if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), kIAccessible,
+                                        reinterpret_cast<void**>(&object)))) {
+    return false;
+  }
+  VARIANT self;
+  VariantInit(&self);
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  BSTR name = nullptr;
+  BSTR value = nullptr;
+  const bool named = SUCCEEDED(object->get_accName(self, &name));
+  if (named) {
+    line = '"' + Utf8(name) + '"';
+    if (object->get_accValue(self, &value) == S_OK && value && *value) line += ' ' + Utf8(value);
+  }
+  SysFreeString(name);
+  SysFreeString(value);
+  object->Release();
+  return named;
+}
+
+bool PrintTree(HWND hwnd) {
+  std::string line;
+  if (!Describe(hwnd, line)) {
+    std::fprintf(stderr, "accessible-names: window %p has no readable object\n",
+                 static_cast<void*>(hwnd));
+    return false;
+  }
+  std::printf("%s\n", line.c_str());
+  bool ok = true;
+  for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (IsWindowVisible(child)) ok = PrintTree(child) && ok;
+  }
+  return ok;
+}
+
+HWND FindButton(HWND parent, const std::wstring& caption) {
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    wchar_t text[64] = L"";
+    wchar_t kind[16] = L"";
+    GetWindowTextW(child, text, 64);
+    GetClassNameW(child, kind, 16);
+    if (_wcsicmp(kind, L"Button") == 0 && caption == text) return child;
+    if (HWND found = FindButton(child, caption)) return found;
+  }
+  return nullptr;
+}
+
+// The window whose controls are watched, and those of them whose value changed, in the order
+// the events came.
+HWND g_watched = nullptr;
+std::vector<HWND> g_changed;
+
+void CALLBACK OnValueChange(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD,
+                            DWORD) {
+  if (object == OBJID_CLIENT && child == CHILDID_SELF && IsChild(g_watched, hwnd)) {
+    g_changed.push_back(hwnd);
+  }
+}
+
+// Out-of-context events arrive as messages: take them until a quarter of a second brings none.
+void TakeEvents() {
+  for (;;) {
+    if (MsgWaitForMultipleObjects(0, nullptr, FALSE, 250, QS_ALLINPUT) == WAIT_TIMEOUT) return;
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  }
+}
+
+int Click(HWND top, int count, char** captions) {
+  // Wine delivers no events to a hook for one process; the callback picks the window's own.
+  g_watched = top;
+  HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
+                                       &OnValueChange, 0, 0, WINEVENT_OUTOFCONTEXT);
+  if (!hook) {
+    std::fprintf(stderr, "accessible-names: no event hook\n");
+    return 1;
+  }
+  int status = 0;
+  for (int i = 0; i < count && status == 0; ++i) {
+    HWND button = FindButton(top, Wide(captions[i]));
+    if (!button) {
+      std::fprintf(stderr, "accessible-names: no button \"%s\"\n", captions[i]);
+      status = 1;
+      break;
+    }
+    TakeEvents();
+    g_changed.clear();
+    std::printf("click %s\n", captions[i]);
+    SendMessageW(button, BM_CLICK, 0, 0);
+    TakeEvents();
+    for (HWND changed : g_changed) {
+      std::string line;
+      if (!Describe(changed, line)) status = 1;
+      std::printf("change %s\n", line.c_str());
+    }
+  }
+  UnhookWinEvent(hook);
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool click = argc >= 3 && std::string(argv[1]) == "--click";
+  if (argc < 2 || (argv[1][0] == '-' && !click)) {
+    std::fprintf(stderr, "usage: accessible-names.exe [--click] TITLE [CAPTION...]\n");
+    return 2;
+  }
+  CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  const std::wstring title = Wide(argv[click ? 2 : 1]);
+  HWND top = FindWindowW(nullptr, title.c_str());
+  int status = 1;
+  if (!top) {
+    std::fprintf(stderr, "accessible-names: no window titled \"%s\"\n", argv[click ? 2 : 1]);
+  } else if (click) {
+    status = Click(top, argc - 3, argv + 3);
+  } else {
+    status = PrintTree(top) ? 0 : 1;
+  }
+  std::fflush(stdout);
+  CoUninitialize();
+  return status;
+}

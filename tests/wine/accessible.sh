@@ -1,0 +1,62 @@
+# What a Windows screen reader is told of juvcalc.exe, read from another program through oleacc
+# (accessible-names.exe, built here on first use). Sourced by run.sh, in its Wine prefix and
+# under its X server, with its pass, fail, click, wait_exit, wine, build and title.
+#  - Every visible control carries the accessible name the calculator gives it and its text as
+#    value: the names and texts of juvcalc-script.exe's `accessible` lines from the same build
+#    (the clock's text aside: the script's clock has not ticked yet).
+#  - Each click that gives the display a text, the text it had included, raises a value change
+#    event of the display ("Result"), whose value is then the display's text that `show` of
+#    juvcalc-script.exe gives after the same clicks.
+
+# The lines `"NAME"` or `"NAME" TEXT`, sorted: the reader walks the windows in their stacking
+# order, the script in Tab order.
+accessible_lines() {
+  tr -d '\r' | sed -e 's/^"Clock" .*/"Clock"/' | LC_ALL=C sort
+}
+
+if ! cmake --build "$build" -j2 --target accessible-names > /dev/null; then
+  fail "accessible-names.exe builds"
+else
+  reader=("${wine[@]}" "$build/accessible-names.exe")
+  "${wine[@]}" "$build/juvcalc.exe" --no-state &
+  app=$!
+  wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+  if [ -z "$wid" ]; then
+    fail "juvcalc.exe starts for the screen reader checks"
+  else
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    cx=$((X + 3))
+    cy=$((Y + 3 + 19))
+    sleep 1
+    expected=$(printf 'accessible\n' | "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r' |
+      sed -n 's/^accessible: [a-z ]* \("[^"]*"\) \[[^]]*\]/\1/p' | accessible_lines)
+    got=$("${reader[@]}" "$title" | accessible_lines)
+    if [ "$(printf '%s\n' "$expected" | wc -l)" -gt 40 ] && [ "$got" = "$expected" ]; then
+      pass "a screen reader reads every control's name and text, as juvcalc-script's accessible"
+    else
+      fail "a screen reader reads every control's name and text, as juvcalc-script's accessible"
+      diff <(printf '%s\n' "$expected") <(printf '%s\n' "$got") | sed 's/^/  /'
+    fi
+
+    # 7 and = twice give "7." three times, C twice "0." twice.
+    clicks=(C 7 = = x^2 Sqrt /-/ C C)
+    mapfile -t shown < <(for key in "${clicks[@]}"; do printf 'click %s\nshow\n' "$key"; done |
+      "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r' | sed -n 's/^display: //p')
+    events=$("${reader[@]}" --click "$title" "${clicks[@]}" | tr -d '\r')
+    announced=yes
+    for i in "${!clicks[@]}"; do
+      block=$(printf '%s\n' "$events" | awk -v n=$((i + 1)) '/^click / {k++; next} k == n')
+      if [ -z "$block" ] || printf '%s\n' "$block" | grep -qvFx "change \"Result\" ${shown[$i]}"; then
+        announced=no
+        echo "  after ${clicks[*]:0:i+1}: expected the display's \"${shown[$i]}\", got: ${block:-no event}"
+      fi
+    done
+    [ "$announced" = yes ] && [ "${#shown[@]}" = "${#clicks[@]}" ] &&
+      pass "each click of ${clicks[*]} tells a screen reader the display's text, a repeated one too" ||
+      fail "each click of ${clicks[*]} tells a screen reader the display's text, a repeated one too"
+
+    click 309 -10
+    wait_exit "$app"
+  fi
+  kill "$app" 2> /dev/null
+fi
