@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# The desktop program and screen readers: its AT-SPI tree, actions and events read with pyatspi
+# in a private D-Bus session (accessibility-test.py), and a start that never waits for a bus
+# that is missing or never answers.
+#
+#   accessibility-test.sh CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL SHOTS_DIR
+#
+# CASE: tree, off (NO_AT_BRIDGE=1), no-bus, silent-bus.
+set -euo pipefail
+
+case_name=accessibility-$1
+juvcalc=$2
+script=$3
+tool=$4
+shots=$5
+mkdir -p "$shots"
+
+# shellcheck source=desktop-lib.sh
+source "$(dirname "$0")/desktop-lib.sh"
+
+# The session's services (the accessibility bus, its registry) write only into the scratch
+# folder.
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.data" \
+  XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run" GSETTINGS_BACKEND=memory
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+
+# The window maps within 5 s (generous: the bridge's deadline is about one), the keys work, and
+# the program ends with 0 when closed.
+starts_and_works() {
+  local started=$EPOCHREALTIME
+  start_calc --no-state
+  win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window"
+  awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { exit !(b - a < 5) }' ||
+    fail "the window took $(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }') s to map"
+  press 7 + 8 =
+  expect_text display "15."
+  # Past the deadline the program still answers.
+  sleep 1.5
+  press C 4 x^2
+  expect_text display "16."
+  "$tool" close "$win"
+  wait_exit
+  [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
+}
+
+case $1 in
+  tree)
+    start_display
+    dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility-test.py" tree \
+      "$juvcalc" "$script" "$tool"
+    ;;
+  off)
+    start_display
+    NO_AT_BRIDGE=1 dbus-run-session -- /usr/bin/python3 "$(dirname "$0")/accessibility-test.py" \
+      off "$juvcalc" "$script" "$tool"
+    ;;
+  no-bus)
+    start_display
+    starts_and_works
+    ;;
+  silent-bus)
+    # A session bus that takes the connection and never says a word.
+    /usr/bin/python3 -c '
+import socket, sys, time
+server = socket.socket(socket.AF_UNIX)
+server.bind(sys.argv[1])
+server.listen(8)
+held = []
+while True:
+    held.append(server.accept()[0])
+' "$work/silent" &
+    silent_pid=$!
+    trap 'kill $silent_pid 2>/dev/null || true; cleanup' EXIT
+    for _ in $(seq 100); do [ -S "$work/silent" ] && break; sleep 0.05; done
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent"
+    start_display
+    starts_and_works
+    ;;
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "desktop.$case_name: passed"
