@@ -1,5 +1,10 @@
 #include "calculator/Keyboard.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "shell/Program.h"
+
 namespace juv {
 
 namespace {
@@ -19,6 +24,51 @@ constexpr TShortcut kShortcuts[] = {
 };
 
 constexpr TKeyPress kCopy{'C', MkControl};
+constexpr TKeyPress kHelp{FunctionKey(1)};
+
+namespace fs = std::filesystem;
+
+// Where the guide may be, relative to the program's folder, in the order looked at.
+constexpr const char* kGuidePlaces[] = {
+    "guide.html",                       // the Windows download and install
+    "../share/doc/juvcalc/guide.html",  // an install on Linux: bin/ beside share/
+    "../../docs/guide.html",            // a build on Linux, the program in src/app/
+    "docs/guide.html",                  // a Windows build, the program at the build's top
+};
+// The place this system's install puts it, named when the guide is nowhere.
+#ifdef _WIN32
+constexpr std::size_t kInstalledGuide = 0;
+#else
+constexpr std::size_t kInstalledGuide = 1;
+#endif
+constexpr char kGuideCaption[] = "JUV Calc guide";
+
+// The command line and the message box speak UTF-8, whatever code page the system's narrow
+// file names are in.
+fs::path PathOf(std::string_view utf8) {
+  return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8Of(const fs::path& path) {
+  const std::u8string text = path.u8string();
+  return std::string(text.begin(), text.end());
+}
+
+// The folder of the running program's file, links followed. A program started by its bare name
+// was found on the PATH; Linux then says where (/proc/self/exe), elsewhere the name is taken in
+// the current folder, where Windows looks first.
+fs::path ProgramFolder(std::string_view commandLine) {
+  fs::path program = PathOf(ParamStr(commandLine, 0));
+  std::error_code error;
+  if (!program.has_parent_path()) {
+    fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) program = std::move(self);
+  }
+  fs::path file = fs::absolute(program, error);
+  if (error) file = program;
+  fs::path real = fs::weakly_canonical(file, error);
+  return (error ? file.lexically_normal() : real).parent_path();
+}
 
 // The control of that role name on `parent` or further down; null when there is none.
 TControl* FindRole(TControl* parent, std::string_view role) {
@@ -94,11 +144,37 @@ bool TKeyboard::Press(const TKeyPress& press) {
       return true;
     }
   }
+  if (press == kHelp) {
+    OpenGuide();
+    return true;
+  }
   if (press != kCopy) return false;
   if (entry_->Focused() && entry_->Platform().HasSelection(*entry_)) return false;
   const std::string number = DisplayNumber(display_->Text().view());
   if (!number.empty()) entry_->Platform().CopyToClipboard(number);
   return true;
+}
+
+void TKeyboard::OpenGuide() {
+  TPlatform& platform = form_.Platform();
+  const fs::path folder = ProgramFolder(platform.CommandLine().view());
+  for (const char* place : kGuidePlaces) {
+    const fs::path guide = (folder / place).lexically_normal();
+    std::error_code error;
+    if (!fs::is_regular_file(guide, error)) continue;
+    guide_ = Utf8Of(guide);
+    if (!platform.OpenDocument(guide_, MakeMethod<&TKeyboard::GuideNotOpened>(this))) {
+      GuideNotOpened();
+    }
+    return;
+  }
+  const fs::path installed = (folder / kGuidePlaces[kInstalledGuide]).lexically_normal();
+  platform.MessageBox(&form_, "The guide was not found. It belongs at " + Utf8Of(installed) + ".",
+                      kGuideCaption, 0);
+}
+
+void TKeyboard::GuideNotOpened() {
+  form_.Platform().MessageBox(&form_, "The guide is at " + guide_ + ".", kGuideCaption, 0);
 }
 
 }  // namespace juv

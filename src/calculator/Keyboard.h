@@ -13,6 +13,12 @@
 // focused control: digits, operators, Enter and Backspace in the entry field are formula entry,
 // and Escape never closes the window.
 //
+// F1 opens the user's guide, guide.html, with the desktop's browser. It is looked for where each
+// way of having the program puts it: beside the program (the Windows download and install), in
+// share/doc/juvcalc beside the program's bin folder (an install on Linux), and where a build
+// makes it (the build's docs folder). Where none is there, or the browser cannot be started, a
+// message box says where the guide is, or belongs. F1 changes nothing in the calculator.
+//
 // The object works on the form's controls, which the platform owns; it must not outlive the
 // platform, and it takes its handler off the form when it goes.
 #pragma once
@@ -49,11 +55,16 @@ class TKeyboard {
   bool Press(const TKeyPress& press);
 
  private:
+  void OpenGuide();
+  void GuideNotOpened();
+
   TFormWindow& form_;
   TControl* display_;
   TEditControl* entry_;
   // The control each shortcut clicks, in the table's order.
   std::vector<TControl*> keys_;
+  // The guide last handed to the browser, for the message if the browser fails.
+  std::string guide_;
 };
 
 }  // namespace juv

@@ -61,6 +61,11 @@ class TPlatform {
   virtual void ReleaseCapture() = 0;
   // Puts `text` on the system's clipboard, for this and other programs to paste.
   virtual void CopyToClipboard(const SharedString& text) = 0;
+  // Hands the file at `path` (absolute) to the desktop's own program for its kind, as a double
+  // click on it would, and returns without waiting for that program. False when no opener could
+  // be started. An opener that started and only later says it could not open the file (no
+  // browser, say) makes the backend call `failed`, from the message loop.
+  virtual bool OpenDocument(const SharedString& path, TMethod failed) = 0;
   // Whether part of the edit's text is selected. A backend whose native field keeps a selection
   // of its own answers from the field.
   virtual bool HasSelection(TEditControl& edit) { return edit.SelLength() != 0; }

@@ -1,8 +1,12 @@
 // The calculator's keyboard, on the whole calculator as the programs start it: the entry field
 // focused at start, each shortcut doing what a click on its key does, Ctrl+C copying the
-// display's number, and every other key going on to the focused control.
+// display's number, F1 handing the guide to the desktop's browser, and every other key going on
+// to the focused control.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -47,7 +51,9 @@ struct TSession {
   THeadlessPlatform platform;
   TMainNetwork* network = nullptr;
 
-  explicit TSession(const std::function<void(TSession&)>& session) {
+  explicit TSession(const std::function<void(TSession&)>& session,
+                    const std::string& commandLine = "juvcalc") {
+    platform.SetCommandLine(commandLine);
     platform.SetDriver([&] { session(*this); });
     RunCalculator(platform, [this](TOZMainForm&, TMainNetwork& n) { network = &n; });
   }
@@ -66,6 +72,58 @@ struct TSession {
            (n.RadioG->RadioControl()->Checked() ? "G" : "R");
   }
 };
+
+// A folder standing for where the program is installed or built: the program's file and the
+// guides put there, removed at the end.
+class TProgramFolder {
+ public:
+  TProgramFolder() {
+    char pattern[] = "/tmp/juv-guide.XXXXXX";
+    root_ = std::filesystem::canonical(mkdtemp(pattern));
+  }
+  ~TProgramFolder() { std::filesystem::remove_all(root_); }
+  TProgramFolder(const TProgramFolder&) = delete;
+  TProgramFolder& operator=(const TProgramFolder&) = delete;
+
+  std::string Path(const std::string& relative) const { return (root_ / relative).string(); }
+  // Creates the file (and its folders) and returns its absolute name.
+  std::string Put(const std::string& relative) {
+    const std::filesystem::path file = root_ / relative;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "<!DOCTYPE html>\n";
+    return file.string();
+  }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// F1 on a calculator started from `program` under a folder holding `guides`; `opener` is how the
+// desktop answers. Returns the session's platform record as "opened: PATH ..." and
+// "box: CAPTION: TEXT" lines, and checks that the calculator is left as it was.
+std::string PressF1(const char* program, const std::vector<const char*>& guides,
+                    THeadlessPlatform::TOpener opener, TProgramFolder& folder) {
+  const std::string file = folder.Put(program);
+  for (const char* guide : guides) folder.Put(guide);
+  std::string record;
+  TSession(
+      [&](TSession& s) {
+        s.platform.SetOpener(opener);
+        for (const char* caption : {"7", "+", "5"}) s.Click(caption);
+        s.Entry()->SetFocus();
+        const std::string before = s.State();
+        s.Press("F1");
+        EXPECT_EQ(s.State(), before);
+        EXPECT_TRUE(s.Entry()->Focused());
+        for (const std::string& opened : s.platform.OpenedDocuments())
+          record += "opened: " + opened + "\n";
+        for (const auto& box : s.platform.MessageBoxes()) {
+          record += "box: " + box.Caption + ": " + box.Text + "\n";
+        }
+      },
+      "\"" + file + "\"");
+  return record;
+}
 
 TEST(KeyboardTest, AtStartTheEntryFieldTakesAFormulaAndEnter) {
   TSession([](TSession& s) {
@@ -161,6 +219,62 @@ TEST(KeyboardTest, OtherKeysGoToTheFocusedControlAndEscapeNeverCloses) {
     EXPECT_EQ(s.Entry()->Text(), "0");
     EXPECT_FALSE(s.platform.Closed());
   });
+}
+
+// The guide is looked for beside the program, then where an install on Linux puts it, then where
+// a build makes it; F1 hands the first found to the browser by its absolute name.
+TEST(KeyboardTest, F1HandsTheFirstGuideFoundToTheBrowser) {
+  struct Case {
+    const char* program;
+    std::vector<const char*> guides;
+    const char* opened;
+  };
+  for (const Case& c : {
+           Case{"Programs/JuvCalc/juvcalc.exe",
+                {"Programs/JuvCalc/guide.html"},
+                "Programs/JuvCalc/guide.html"},
+           Case{"usr/bin/juvcalc",
+                {"usr/share/doc/juvcalc/guide.html"},
+                "usr/share/doc/juvcalc/guide.html"},
+           Case{"usr/bin/juvcalc",
+                {"usr/share/doc/juvcalc/guide.html", "usr/bin/guide.html"},
+                "usr/bin/guide.html"},
+           Case{"build/src/app/juvcalc", {"build/docs/guide.html"}, "build/docs/guide.html"},
+           Case{"build/src/app/juvcalc",
+                {"build/docs/guide.html", "build/src/share/doc/juvcalc/guide.html"},
+                "build/src/share/doc/juvcalc/guide.html"},
+           Case{"work/build-win32/juvcalc.exe",
+                {"work/build-win32/docs/guide.html"},
+                "work/build-win32/docs/guide.html"},
+       }) {
+    SCOPED_TRACE(c.program);
+    TProgramFolder folder;
+    const std::string record =
+        PressF1(c.program, c.guides, THeadlessPlatform::TOpener::Opens, folder);
+    EXPECT_EQ(record, "opened: " + folder.Put(c.opened) + "\n");
+  }
+}
+
+TEST(KeyboardTest, F1SaysWhereTheGuideIsWhenNoBrowserShowsIt) {
+  using TOpener = THeadlessPlatform::TOpener;
+  for (const TOpener opener : {TOpener::CannotStart, TOpener::Fails}) {
+    TProgramFolder folder;
+    const char* guide = "usr/share/doc/juvcalc/guide.html";
+    const std::string record = PressF1("usr/bin/juvcalc", {guide}, opener, folder);
+    const std::string path = folder.Put(guide);
+    EXPECT_EQ(record, "opened: " + path + "\nbox: JUV Calc guide: The guide is at " + path + ".\n");
+  }
+}
+
+// A folder, or a guide in no place the program looks at, is no guide: the box names where an
+// install on this system puts it.
+TEST(KeyboardTest, F1SaysWhereTheGuideBelongsWhenThereIsNone) {
+  TProgramFolder folder;
+  const std::string record =
+      PressF1("usr/bin/juvcalc", {"usr/bin/guide.html/index", "usr/doc/guide.html", "guide.html"},
+              THeadlessPlatform::TOpener::Opens, folder);
+  EXPECT_EQ(record, "box: JUV Calc guide: The guide was not found. It belongs at " +
+                        folder.Path("usr/share/doc/juvcalc/guide.html") + ".\n");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "toolkit/Platform.h"
 #include "toolkit/Scale.h"
@@ -60,6 +61,8 @@ class TFltkPlatform : public TPlatform {
   // The clipboard Ctrl+V pastes from (not the primary selection, which belongs to selected
   // text).
   void CopyToClipboard(const SharedString& text) override;
+  // xdg-open, the desktop's opener (Opener.cpp).
+  bool OpenDocument(const SharedString& path, TMethod failed) override;
   // The entry field's own selection.
   bool HasSelection(TEditControl& edit) override;
   // The frame at its width at scale 1 around the scaled client area.
@@ -99,9 +102,28 @@ class TFltkPlatform : public TPlatform {
  private:
   void ShowForm(TFormWindow* form);
 
+  // The openers started and not yet ended, collected from the message loop (Opener.cpp).
+  class TOpeners {
+   public:
+    TOpeners() = default;
+    TOpeners(const TOpeners&) = delete;
+    TOpeners& operator=(const TOpeners&) = delete;
+    ~TOpeners();
+    void Add(int pid, TMethod failed);
+
+   private:
+    struct TChild {
+      int Pid;
+      TMethod Failed;
+    };
+    static void Collect(void* self);
+    std::vector<TChild> children_;
+  };
+
   SharedString commandLine_;
   std::unique_ptr<Fl_RGB_Image> icon_;
   bool quit_ = false;
+  TOpeners openers_;
 };
 
 }  // namespace juv

@@ -7,6 +7,7 @@
 //   Events.cpp      FLTK's pointer and key events turned into the controls' user actions
 //   Paint.cpp       drawing the controls' faces and the entry field's frame
 //   MessageBox.cpp  the message box
+//   Opener.cpp      files opened with the desktop's program for them (xdg-open)
 //
 // Nothing outside this directory includes this header.
 #pragma once

@@ -276,6 +276,13 @@ int THeadlessPlatform::MessageBox(TControl* owner, const SharedString& text,
   return MessageBoxOk;
 }
 
+bool THeadlessPlatform::OpenDocument(const SharedString& path, TMethod failed) {
+  documents_.push_back(path.str());
+  if (opener_ == TOpener::CannotStart) return false;
+  if (opener_ == TOpener::Fails) Invoke(failed);
+  return true;
+}
+
 TIconHandle THeadlessPlatform::LoadIcon(std::string_view name) {
   icons_.emplace_back(name);
   return 0x50000 + icons_.size();

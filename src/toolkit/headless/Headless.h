@@ -54,6 +54,12 @@ class THeadlessPlatform : public TPlatform {
   int ReleaseCaptureCount() const { return releaseCaptures_; }
   // What was last put on the clipboard; empty until something is.
   const std::string& Clipboard() const { return clipboard_; }
+  // How the desktop's opener answers OpenDocument: it opens the file; it cannot be started; it
+  // starts and then reports that it failed (here at once, before OpenDocument returns).
+  enum class TOpener { Opens, CannotStart, Fails };
+  void SetOpener(TOpener opener) { opener_ = opener; }
+  // Every file OpenDocument was asked to open, in order, whatever the opener answered.
+  const std::vector<std::string>& OpenedDocuments() const { return documents_; }
 
   // --- Clock ---
   std::int64_t Now() const { return clock_.Now(); }
@@ -130,6 +136,7 @@ class THeadlessPlatform : public TPlatform {
   TIconHandle LoadIcon(std::string_view name) override;
   void ReleaseCapture() override { ++releaseCaptures_; }
   void CopyToClipboard(const SharedString& text) override { clipboard_ = text.str(); }
+  bool OpenDocument(const SharedString& path, TMethod failed) override;
   void RunMessageLoop(TAppletWindow* applet) override;
 
  protected:
@@ -172,6 +179,8 @@ class THeadlessPlatform : public TPlatform {
   std::vector<std::string> icons_;
   int releaseCaptures_ = 0;
   std::string clipboard_;
+  TOpener opener_ = TOpener::Opens;
+  std::vector<std::string> documents_;
   std::uintptr_t handles_ = 0;
 
   TSettingsLog log_;

@@ -55,6 +55,8 @@ class TWin32Platform : public TPlatform {
   void ReleaseCapture() override;
   // As CF_UNICODETEXT, owned by the application window.
   void CopyToClipboard(const SharedString& text) override;
+  // The shell's "open" verb (Opener.cpp); never fails late.
+  bool OpenDocument(const SharedString& path, TMethod failed) override;
   // The EDIT window's own selection.
   bool HasSelection(TEditControl& edit) override;
   // The window's bounds at the platform's scale.
