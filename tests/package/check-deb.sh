@@ -30,11 +30,12 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Version)" = "$version" ] || fail "Version is \"$(field Version)\", not $version"
 [ "$(field Architecture)" = "$arch" ] || fail "Architecture is \"$(field Architecture)\""
 [ "$(field Section)" = math ] || fail "Section is \"$(field Section)\", not math"
-# Worked out from the programs: the C library, and the shared FLTK and C++ library the desktop
-# program links, so that their security updates reach it.
-for library in libc6 libfltk1.3 libstdc++6; do
+# Worked out from the programs: the C library, the shared FLTK and C++ library the desktop
+# program links (so that their security updates reach it), and the accessibility bridge.
+for library in libc6 libfltk1.3 libstdc++6 libatk-bridge2.0-0; do
   field Depends | grep -qw "$library" || fail "Depends lacks $library: $(field Depends)"
 done
+field Recommends | grep -qw xdg-utils || fail "Recommends lacks xdg-utils (F1 opens the guide with it)"
 [ "$(field Description | wc -l)" -ge 5 ] || fail "the description has no long part"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/files"
@@ -44,7 +45,8 @@ for file in /usr/bin/juvcalc /usr/bin/juvcalc-script \
   /usr/share/icons/hicolor/scalable/apps/juvcalc.svg \
   /usr/share/icons/hicolor/48x48/apps/juvcalc.png \
   /usr/share/doc/juvcalc/copyright /usr/share/doc/juvcalc/changelog.gz \
-  /usr/share/doc/juvcalc/guide.md.gz; do
+  /usr/share/doc/juvcalc/guide.md.gz /usr/share/doc/juvcalc/guide.html \
+  /usr/share/doc/juvcalc/screenshot.png; do
   grep -qxF "$file" "$work/files" || fail "the package lacks $file"
 done
 
