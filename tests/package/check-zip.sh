@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows download that `make windows-package` built: one folder holding juvcalc.exe,
-# juvcalc-script.exe, the guide and the license as text with Windows line ends; each program
+# juvcalc-script.exe, the guide and the license as text with Windows line ends, the guide as a
+# web page with the screenshot it shows; each program
 # carries a version resource with the project's version, its product name and its description.
 #   check-zip.sh BUILD_DIR
 set -uo pipefail
@@ -25,8 +26,8 @@ zip="$build/$folder.zip"
 
 (cd "$work" && cmake -E tar xf "$zip") || fail "cannot unpack $zip"
 listing=$(cd "$work" && find . -type f | sed 's|^\./||' | sort)
-expected=$(printf '%s\n' "$folder/LICENSE.txt" "$folder/guide.txt" "$folder/juvcalc-script.exe" \
-  "$folder/juvcalc.exe" | sort)
+expected=$(printf '%s\n' "$folder/LICENSE.txt" "$folder/guide.txt" "$folder/guide.html" \
+  "$folder/screenshot.png" "$folder/juvcalc-script.exe" "$folder/juvcalc.exe" | sort)
 [ "$listing" = "$expected" ] || fail "the zip holds"$'\n'"$listing"$'\n'"not"$'\n'"$expected"
 
 # The texts: the sources with a carriage return before every line feed.
