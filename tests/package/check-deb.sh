@@ -35,7 +35,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for library in libc6 libfltk1.3 libstdc++6 libatk-bridge2.0-0; do
   field Depends | grep -qw "$library" || fail "Depends lacks $library: $(field Depends)"
 done
-field Recommends | grep -qw xdg-utils || fail "Recommends lacks xdg-utils (F1 opens the guide with it)"
+field Recommends | grep -qw xdg-utils ||
+  fail "Recommends lacks xdg-utils (F1 opens the guide with it)"
 [ "$(field Description | wc -l)" -ge 5 ] || fail "the description has no long part"
 
 dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/files"
