@@ -4,7 +4,7 @@
 //   accessible-names.exe TITLE
 //       One line per window of the top-level window titled TITLE, itself first, then its child
 //       windows depth first: "NAME" and, where the window's object has a value, a space and the
-//       value.
+//       value. A list's items follow its line, as  item "NAME"  each.
 //   accessible-names.exe --click TITLE CAPTION...
 //       Clicks the buttons of that window with those captions, one after the other, and prints
 //       "click CAPTION" for each, followed by a line  change "NAME" VALUE  for each value change
@@ -43,28 +43,61 @@ std::wstring Wide(const char* utf8) {
   return wide;
 }
 
-// The window's client object as a reader sees it: `"NAME"`, and ` VALUE` when it has one.
-bool Describe(HWND hwnd, std::string& line) {
+IAccessible* ClientObject(HWND hwnd) {
   IAccessible* object = nullptr;
   if (FAILED(AccessibleObjectFromWindow(hwnd, static_cast<DWORD>(OBJID_CLIENT), kIAccessible,
                                         reinterpret_cast<void**>(&object)))) {
-    return false;
+    return nullptr;
   }
-  VARIANT self;
-  VariantInit(&self);
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  BSTR name = nullptr;
-  BSTR value = nullptr;
-  const bool named = SUCCEEDED(object->get_accName(self, &name));
-  if (named) {
-    line = '"' + Utf8(name) + '"';
-    if (object->get_accValue(self, &value) == S_OK && value && *value) line += ' ' + Utf8(value);
-  }
-  SysFreeString(name);
-  SysFreeString(value);
-  object->Release();
+  return object;
+}
+
+VARIANT Child(LONG id) {
+  VARIANT child;
+  VariantInit(&child);
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
+}
+
+// An object's name, or nothing when it has none.
+bool Name(IAccessible* object, LONG child, std::string& name) {
+  BSTR text = nullptr;
+  const bool named = SUCCEEDED(object->get_accName(Child(child), &text));
+  if (named) name = Utf8(text);
+  SysFreeString(text);
   return named;
+}
+
+// The window's client object as a reader sees it: `"NAME"`, and ` VALUE` when it has one.
+bool Describe(HWND hwnd, std::string& line) {
+  IAccessible* object = ClientObject(hwnd);
+  std::string name;
+  const bool named = object && Name(object, CHILDID_SELF, name);
+  if (named) {
+    line = '"' + name + '"';
+    BSTR value = nullptr;
+    if (object->get_accValue(Child(CHILDID_SELF), &value) == S_OK && value && *value) {
+      line += ' ' + Utf8(value);
+    }
+    SysFreeString(value);
+  }
+  if (object) object->Release();
+  return named;
+}
+
+// A list's items, which are parts of its object rather than windows: `item "NAME"` each.
+bool PrintItems(HWND list) {
+  IAccessible* object = ClientObject(list);
+  LONG count = 0;
+  bool ok = object && SUCCEEDED(object->get_accChildCount(&count));
+  for (LONG i = 1; ok && i <= count; ++i) {
+    std::string name;
+    ok = Name(object, i, name);
+    if (ok) std::printf("item \"%s\"\n", name.c_str());
+  }
+  if (object) object->Release();
+  return ok;
 }
 
 bool PrintTree(HWND hwnd) {
@@ -75,7 +108,9 @@ bool PrintTree(HWND hwnd) {
     return false;
   }
   std::printf("%s\n", line.c_str());
-  bool ok = true;
+  wchar_t kind[16] = L"";
+  GetClassNameW(hwnd, kind, 16);
+  bool ok = _wcsicmp(kind, L"ListBox") != 0 || PrintItems(hwnd);
   for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (IsWindowVisible(child)) ok = PrintTree(child) && ok;
   }

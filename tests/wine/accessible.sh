@@ -48,12 +48,39 @@ else
       block=$(printf '%s\n' "$events" | awk -v n=$((i + 1)) '/^click / {k++; next} k == n')
       if [ -z "$block" ] || printf '%s\n' "$block" | grep -qvFx "change \"Result\" ${shown[$i]}"; then
         announced=no
-        echo "  after ${clicks[*]:0:i+1}: expected the display's \"${shown[$i]}\", got: ${block:-no event}"
+        echo "  after ${clicks[*]:0:i+1}: expected the display's \"${shown[$i]}\"," \
+          "got: ${block:-no event}" | tr '\n' ' '
+        echo
       fi
     done
     [ "$announced" = yes ] && [ "${#shown[@]}" = "${#clicks[@]}" ] &&
       pass "each click of ${clicks[*]} tells a screen reader the display's text, a repeated one too" ||
       fail "each click of ${clicks[*]} tells a screen reader the display's text, a repeated one too"
+
+    # The history window after those clicks: the list reads its selected entry, and each entry
+    # reads "LEFT equals RESULT", in the order of juvcalc-script's history.
+    xdotool key ctrl+h
+    if [ -z "$(timeout 20 xdotool search --sync --onlyvisible --name '^History$' 2> /dev/null)" ]; then
+      fail "Ctrl+H shows the history window for the screen reader checks"
+    else
+      sleep 0.5
+      script=$({
+        for key in "${clicks[@]}"; do printf 'click %s\n' "$key"; done
+        printf 'key Ctrl+H\naccessible\nhistory\n'
+      } | "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r')
+      expected=$(
+        printf '%s\n' "$script" |
+          sed -n '/^accessible: frame "History"/,$ s/^accessible: [a-z ]* \("[^"]*"\) \[[^]]*\]/\1/p'
+        printf '%s\n' "$script" | sed -n 's/^history: \(.*\) = \(.*\)$/item "\1 equals \2"/p'
+      )
+      got=$("${reader[@]}" History | tr -d '\r')
+      if [ "$(printf '%s\n' "$expected" | grep -c '^item ')" -ge 3 ] && [ "$got" = "$expected" ]; then
+        pass "a screen reader reads the history window's list and entries"
+      else
+        fail "a screen reader reads the history window's list and entries"
+        diff <(printf '%s\n' "$expected") <(printf '%s\n' "$got") | sed 's/^/  /'
+      fi
+    fi
 
     click 309 -10
     wait_exit "$app"

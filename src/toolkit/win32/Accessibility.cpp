@@ -4,10 +4,10 @@
 // The system's own accessible objects of BUTTON, STATIC, EDIT and LISTBOX windows already know
 // each control's role and states; what they cannot know is what a key does ("/-/" is "Change
 // sign"), so each window is annotated with the model's name and description (dynamic annotation,
-// IAccPropServices). Labels and panels also carry their text as their value, and a panel, a
-// window of our own class that the system takes for a plain client area, says it is text. The
-// display's every new text is a value change event, so a reader speaks each result, a repeated
-// one too.
+// IAccPropServices). Labels and panels also carry their text as their value, a list its selected
+// item's name, a history entry its own name; a panel, a window of our own class that the system
+// takes for a plain client area, says it is text. The display's every new text is a value change
+// event, so a reader speaks each result, a repeated one too.
 //
 // Wine's oleacc has the annotation service but carries out none of its calls. There a window
 // answers WM_GETOBJECT itself, with an object that wraps the system's and tells what the
@@ -37,8 +37,11 @@ bool OwnObjects() {
   return g_comStarted && !g_annotations;
 }
 
+// The kinds whose accessible text the system's objects do not give as their value: a label's or
+// panel's text, a list's selected item by its accessible name.
 bool Readable(TControlKind kind) {
-  return kind == TControlKind::Label || kind == TControlKind::Panel;
+  return kind == TControlKind::Label || kind == TControlKind::Panel ||
+         kind == TControlKind::ListBox;
 }
 
 // A text annotation, or none for an empty text: the system's own answer stands then.
@@ -59,11 +62,19 @@ HRESULT Bstr(std::string_view text, BSTR* out) {
   return *out ? S_OK : E_OUTOFMEMORY;
 }
 
+HRESULT Number(LONG value, VARIANT* out) {
+  if (!out) return E_POINTER;
+  VariantInit(out);
+  out->vt = VT_I4;
+  out->lVal = value;
+  return S_OK;
+}
+
 bool IsSelf(const VARIANT& child) {
   return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
-// The name of a list's item by its child id (the position + 1), or nullptr for no such item.
+// The list whose item the child id (the position + 1) is, or nullptr for none.
 const TListBoxControl* ListOfItem(const TControl* model, const VARIANT& child) {
   if (!model || model->Kind() != TControlKind::ListBox || child.vt != VT_I4) return nullptr;
   const auto& list = static_cast<const TListBoxControl&>(*model);
@@ -153,26 +164,45 @@ class TWindowObject final : public IAccessible, public IOleWindow {
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     const TControl* model = Model();
     if (model && IsSelf(child) && model->Kind() == TControlKind::Panel) {
-      if (!role) return E_POINTER;
-      role->vt = VT_I4;
-      role->lVal = ROLE_SYSTEM_STATICTEXT;
+      return Number(ROLE_SYSTEM_STATICTEXT, role);
+    }
+    if (ListOfItem(model, child)) return Number(ROLE_SYSTEM_LISTITEM, role);
+    return system_->get_accRole(child, role);
+  }
+  // A list's items are its children, as the system's own list object on Windows has them.
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    const TControl* model = Model();
+    if (model && model->Kind() == TControlKind::ListBox) {
+      if (!count) return E_POINTER;
+      *count = static_cast<const TListBoxControl&>(*model).ItemCount();
       return S_OK;
     }
-    return system_->get_accRole(child, role);
+    return system_->get_accChildCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
+    if (ListOfItem(Model(), child)) {
+      if (!object) return E_POINTER;
+      // An item is a part of the list's object, not an object of its own.
+      *object = nullptr;
+      return S_FALSE;
+    }
+    return system_->get_accChild(child, object);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (const TListBoxControl* list = ListOfItem(Model(), child)) {
+      LONG states = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
+      if (list->ItemIndex() == child.lVal - 1) {
+        states |= STATE_SYSTEM_SELECTED;
+        if (list->Focused()) states |= STATE_SYSTEM_FOCUSED;
+      }
+      return Number(states, state);
+    }
+    return system_->get_accState(child, state);
   }
 
   // The rest is the system's.
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     return system_->get_accParent(parent);
-  }
-  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
-    return system_->get_accChildCount(count);
-  }
-  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
-    return system_->get_accChild(child, object);
-  }
-  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    return system_->get_accState(child, state);
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return system_->get_accHelp(child, help);
@@ -279,26 +309,19 @@ void TNative::AnnotateAll() {
 void TNative::Annotate(TSetting setting) {
   const TControl& model = Model();
   if (model.AccessibleRole() == TAccessibleRole::Hidden) return;
-  const bool text = setting == TSetting::Text || setting == TSetting::WindowText;
   if (g_annotations) {
-    switch (setting) {
-      case TSetting::AccessibleName:
-        PutText(hwnd_, CHILDID_SELF, PROPID_ACC_NAME, model.AccessibleName().view());
-        break;
-      case TSetting::AccessibleDescription:
-        PutText(hwnd_, CHILDID_SELF, PROPID_ACC_DESCRIPTION, model.AccessibleDescription().view());
-        break;
-      case TSetting::Items:
-        AnnotateItems();
-        break;
-      default:
-        if (text && Readable(model.Kind())) {
-          PutText(hwnd_, CHILDID_SELF, PROPID_ACC_VALUE, model.AccessibleText());
-        }
-        break;
+    if (setting == TSetting::AccessibleName) {
+      PutText(hwnd_, CHILDID_SELF, PROPID_ACC_NAME, model.AccessibleName().view());
+    } else if (setting == TSetting::AccessibleDescription) {
+      PutText(hwnd_, CHILDID_SELF, PROPID_ACC_DESCRIPTION, model.AccessibleDescription().view());
+    } else if (Readable(model.Kind())) {
+      // A new text, new items or another selected item.
+      PutText(hwnd_, CHILDID_SELF, PROPID_ACC_VALUE, model.AccessibleText());
     }
+    if (setting == TSetting::Items) AnnotateItems();
   }
   // A reader may or may not speak a label's new text; the display's it must, each time.
+  const bool text = setting == TSetting::Text || setting == TSetting::WindowText;
   if (text && model.Announces()) {
     NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
   }

@@ -393,6 +393,7 @@ void TNative::Apply(TSetting setting) {
     case TSetting::ItemIndex:
       SendMessageW(hwnd_, LB_SETCURSEL,
                    static_cast<WPARAM>(static_cast<const TListBoxControl&>(model).ItemIndex()), 0);
+      Annotate(setting);
       break;
     case TSetting::TopIndex:
       SendMessageW(hwnd_, LB_SETTOPINDEX,
