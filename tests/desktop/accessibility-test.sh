@@ -5,7 +5,8 @@
 #
 #   accessibility-test.sh CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL SHOTS_DIR
 #
-# CASE: tree, off (NO_AT_BRIDGE=1), no-bus, silent-bus.
+# CASE: tree, off (NO_AT_BRIDGE=1), no-bus, silent-bus, orca (Debian's Orca speaks each result
+# computed from the keyboard; its SPEECH OUTPUT lines are read from its debug log).
 set -euo pipefail
 
 case_name=accessibility-$1
@@ -24,7 +25,9 @@ export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$wo
   XDG_CACHE_HOME="$work/home/.cache" XDG_RUNTIME_DIR="$work/run" GSETTINGS_BACKEND=memory
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
-unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
+# The orca case runs its second half inside the private session it starts.
+[ "$1" = orca-session ] || unset DBUS_SESSION_BUS_ADDRESS
+unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
 
 # The window maps within 5 s (generous: the bridge's deadline is about one), the keys work, and
 # the program ends with 0 when closed.
@@ -77,6 +80,37 @@ while True:
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent"
     start_display
     starts_and_works
+    ;;
+  orca)
+    start_display
+    dbus-run-session -- bash "$0" orca-session "$juvcalc" "$script" "$tool" "$shots"
+    ;;
+  orca-session)
+    # Without speech-dispatcher Orca says speech is unavailable, and logs what it would say.
+    SPEECHD_CMD=/bin/false /usr/bin/python3 "$(dirname "$0")/orca-run.py" -u "$work/orca" \
+      -d braille --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
+    orca_pid=$!
+    trap 'kill $orca_pid 2>/dev/null || true; cleanup' EXIT
+    for _ in $(seq 300); do grep -q "Starting ATSPI registry" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
+    grep -q "Starting ATSPI registry" "$work/orca.log" || fail "Orca did not start: $(cat "$work/orca.out")"
+    start_calc --no-state
+    win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window"
+    result=$(printf 'type 12+5\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
+    result=${result% }
+    # Said twice: after Enter, and after Enter again, the same result being news again.
+    spoken() { grep -c "SPEECH OUTPUT: '.*$(sed 's/[.]/[.]/g' <<<"$result")'" "$work/orca.log" || true; }
+    xdotool windowfocus --sync "$win"
+    for _ in $(seq 100); do grep -q "SPEECH OUTPUT: '.*Formula" "$work/orca.log" && break; sleep 0.1; done
+    xdotool type --delay 50 "12+5"
+    for times in 1 2; do
+      xdotool key --window "$win" Return
+      for _ in $(seq 100); do [ "$(spoken)" -ge "$times" ] && break; sleep 0.1; done
+      [ "$(spoken)" -ge "$times" ] ||
+        fail "Orca did not say \"$result\" (time $times); it said: $(grep "SPEECH OUTPUT" "$work/orca.log")"
+    done
+    "$tool" close "$win"
+    wait_exit
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
     ;;
   *)
     fail "unknown case"

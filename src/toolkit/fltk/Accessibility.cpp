@@ -43,6 +43,9 @@ constexpr double kSessionDeadline = 1.0;
 // in a session starts it: some 80 to 220 ms on an idle machine, longer on a busy one).
 constexpr int kLaunchTimeoutMs = 3000;
 
+// How long after connecting the focus is told again.
+constexpr double kRetellAfter = 0.5;
+
 enum class TPhase : std::uint8_t { Off, Looking, On };
 
 struct TBridge {
@@ -303,9 +306,24 @@ void Flush() {
   }
 }
 
+// Tells the focus anew, as if it had just come: a client that missed it (the window took the
+// focus before the bridge had learnt who listens) or that was told another window had it.
+void RetellFocus(void* = nullptr) {
+  if (g.Phase != TPhase::On) return;
+  if (g.Focused && ControlOf(g.Focused)) {
+    atk_object_notify_state_change(g.Focused, ATK_STATE_FOCUSED, FALSE);
+  }
+  SetRef(g.Focused, nullptr);
+  SetRef(g.ActiveFrame, nullptr);
+  g.FocusChanged = true;
+  Flush();
+}
+
 int DispatchEvent(int event, Fl_Window* window) {
   const int handled =
       g.PreviousDispatch ? g.PreviousDispatch(event, window) : Fl::handle_(event, window);
+  // The window manager gave one of the forms the keyboard focus.
+  if (event == FL_FOCUS && window && !window->parent()) RetellFocus();
   Flush();
   return handled;
 }
@@ -354,6 +372,9 @@ void Connect(const std::string& address) {
   for (AtkObject* child : g.RootChildren) g_object_ref(child);
   g.FocusChanged = true;
   Flush();
+  // The bridge learns which events are listened for from the registry's answer, which comes
+  // after this first report: the focus is told again once it may have.
+  Fl::add_timeout(kRetellAfter, RetellFocus);
 }
 
 void GiveUp(void* = nullptr) {
@@ -557,6 +578,7 @@ void StopAccessibility() {
   Fl::remove_timeout(Begin);
   Fl::remove_timeout(GiveUp);
   Fl::remove_timeout(RunActions);
+  Fl::remove_timeout(RetellFocus);
   g.Actions.clear();
   g.ActionsDue = false;
   if (g.Phase == TPhase::On) {
