@@ -8,6 +8,7 @@
 //   Paint.cpp       drawing the keys and panels, and the colours of the system's controls
 //   MessageBox.cpp  the message box
 //   Accessibility.cpp  what screen readers are told of the windows (oleacc)
+//   Opener.cpp      files opened with the program Windows associates with them
 //
 // Nothing outside this directory includes this header.
 #pragma once
