@@ -5,7 +5,8 @@
 // A program that takes "--scale F" (or "--scale=F") asks for it: F must be a number from 1 to 4,
 // else the program says so with the usage on standard error and exits 2.
 // A program that keeps state asks for "--state-dir DIR" (or "--state-dir=DIR") and, where it has
-// a default folder, "--no-state"; DIR must not be empty.
+// a default folder, "--no-state"; DIR must not be empty. A desktop program asks for
+// "--high-contrast".
 // Options are answered before the program does anything else, so they work without a display.
 #pragma once
 
@@ -27,11 +28,12 @@ struct TStateOption {
 };
 
 // Returns the exit code when an option was answered, or -1 when the program should go on. With
-// `scale`, --scale is taken and its value left there; with `state`, --state-dir and --no-state.
-// The other arguments, in their order, go to `rest` when it is given.
+// `scale`, --scale is taken and its value left there; with `state`, --state-dir and --no-state;
+// with `highContrast`, --high-contrast sets it. The other arguments, in their order, go to
+// `rest` when it is given.
 inline int AnswerOptions(int argc, char** argv, const char* program, const char* usage,
                          std::string_view* scale = nullptr, TStateOption* state = nullptr,
-                         std::vector<std::string>* rest = nullptr) {
+                         std::vector<std::string>* rest = nullptr, bool* highContrast = nullptr) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument.size() < 2 || argument[0] != '-') {
@@ -68,6 +70,10 @@ inline int AnswerOptions(int argc, char** argv, const char* program, const char*
         return 2;
       }
       *scale = value;
+      continue;
+    }
+    if (highContrast && argument == "--high-contrast") {
+      *highContrast = true;
       continue;
     }
     if (argument == "--help") {

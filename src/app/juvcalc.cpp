@@ -1,6 +1,6 @@
 // juvcalc: the calculator on the Linux desktop (the FLTK backend under X11).
 //
-//   juvcalc [/i] [--scale F] [--state-dir DIR | --no-state]
+//   juvcalc [/i] [--scale F] [--state-dir DIR | --no-state] [--high-contrast]
 //
 // "/i" shows the information box instead of the calculator. "--scale F" draws the window F times
 // as large (1 to 4, in quarters); without it the factor comes from JUVCALC_SCALE, else from the
@@ -8,6 +8,7 @@
 // says so in one line on standard error and exits with 1. "--help" and "--version" are answered
 // before any display is opened. The history, M and the angle mode are kept in
 // $XDG_STATE_HOME/juvcalc (~/.local/state/juvcalc), or in DIR; --no-state keeps nothing.
+// "--high-contrast" (or JUVCALC_THEME=high-contrast) draws the window in black and white.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr char kUsage[] =
-    "Usage: juvcalc [/i] [--scale F] [--state-dir DIR | --no-state]\n"
+    "Usage: juvcalc [/i] [--scale F] [--state-dir DIR | --no-state] [--high-contrast]\n"
     "The JUV Calc desktop calculator.\n"
     "\n"
     "  /i         show the information box instead of the calculator\n"
@@ -32,6 +33,8 @@ constexpr char kUsage[] =
     "  --state-dir DIR  keep the history, M and the angle mode in DIR instead of\n"
     "             $XDG_STATE_HOME/juvcalc (~/.local/state/juvcalc)\n"
     "  --no-state neither read nor keep any history, M or angle mode\n"
+    "  --high-contrast  draw in black and white instead of the calculator's colours;\n"
+    "             also with JUVCALC_THEME=high-contrast\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
@@ -48,8 +51,9 @@ std::vector<const char*> CalculatorArguments(int argc, char** argv) {
     const std::string_view argument = argv[i];
     if (i > 0 && (argument == "--scale" || argument == "--state-dir")) {
       ++i;
-    } else if (i == 0 || !(argument.starts_with("--scale=") ||
-                           argument.starts_with("--state-dir=") || argument == "--no-state")) {
+    } else if (i == 0 ||
+               !(argument.starts_with("--scale=") || argument.starts_with("--state-dir=") ||
+                 argument == "--no-state" || argument == "--high-contrast")) {
       arguments.push_back(argv[i]);
     }
   }
@@ -62,7 +66,9 @@ int main(int argc, char** argv) {
   std::string_view scaleOption;
   juv::TStateOption state;
   state.NoStateAllowed = true;
-  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, &scaleOption, &state);
+  bool highContrast = false;
+  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, &scaleOption, &state,
+                                              nullptr, &highContrast);
       answered >= 0)
     return answered;
   std::string reason;
@@ -75,6 +81,7 @@ int main(int argc, char** argv) {
       juv::ResolveScale({scaleOption, Environment("JUVCALC_SCALE"), dpi, Environment("GDK_SCALE")});
   const std::vector<const char*> arguments = CalculatorArguments(argc, argv);
   juv::TFltkPlatform platform(static_cast<int>(arguments.size()), arguments.data(), scale);
+  platform.SetHighContrast(highContrast || Environment("JUVCALC_THEME") == "high-contrast");
   return juv::RunKeepingState(platform, state.Given ? state.Folder : juv::DefaultStateFolder(),
                               "juvcalc");
 }

@@ -115,8 +115,15 @@ constexpr bool IsSystemColor(TColor color) {
 }
 
 enum TSystemColorNumber : std::uint8_t {
+  ColorWindow = 5,
+  ColorWindowFrame = 6,
+  ColorWindowText = 8,
+  ColorHighlight = 13,
+  ColorHighlightText = 14,
   ColorButtonFace = 15,
   ColorButtonShadow = 16,
+  ColorGrayText = 17,
+  ColorButtonText = 18,
   ColorButtonHighlight = 20,
 };
 

@@ -1,5 +1,7 @@
 #include "toolkit/PanelPaint.h"
 
+#include "toolkit/Palette.h"
+
 namespace juv {
 
 namespace {
@@ -64,7 +66,7 @@ std::vector<TPaintStep> PaintPanel(const TPanelControl& panel) {
     TPaintStep step;
     step.Kind = TPaintStep::TKind::Frame;
     step.Rect = r;
-    step.TopLeft = step.BottomRight = panel.Color();
+    step.TopLeft = step.BottomRight = BackgroundColor(panel);
     steps.push_back(step);
     Shrink(r);
   }
@@ -73,13 +75,13 @@ std::vector<TPaintStep> PaintPanel(const TPanelControl& panel) {
     TPaintStep fill;
     fill.Kind = TPaintStep::TKind::Fill;
     fill.Rect = r;
-    fill.Color = panel.Color();
+    fill.Color = BackgroundColor(panel);
     steps.push_back(fill);
   }
   TPaintStep text;
   text.Kind = TPaintStep::TKind::Text;
   text.Rect = r;
-  text.Color = panel.Font().Color;
+  text.Color = TextColor(panel);
   text.Text = panel.Text();
   text.Format = DrawSingleLine | DrawExpandTabs;
   switch (panel.TextAlign()) {

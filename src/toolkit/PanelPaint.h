@@ -4,6 +4,7 @@
 // the window styles give a control and a top-level window, which every backend measures alike.
 //
 // Colours stay in the toolkit encoding (system colours unresolved); the backend resolves them.
+// In high contrast they are the palette's (Palette.h).
 #pragma once
 
 #include <cstdint>

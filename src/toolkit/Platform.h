@@ -50,6 +50,11 @@ class TPlatform {
   TControl* Focused() const { return focused_; }
   // Inside RunMessageLoop.
   bool LoopRunning() const { return loopRunning_; }
+  // High contrast: controls drawn in the system's colours for their parts instead of their own
+  // (Palette.h). The program chooses it before it creates a control; a backend whose system
+  // has a high-contrast setting of its own follows that too.
+  bool HighContrast() const { return highContrast_; }
+  virtual void SetHighContrast(bool on) { highContrast_ = on; }
 
   // The whole command line as the program was started, program name first.
   virtual SharedString CommandLine() = 0;
@@ -125,6 +130,7 @@ class TPlatform {
   TControl* focused_ = nullptr;
   std::uint32_t serial_ = 0;
   bool loopRunning_ = false;
+  bool highContrast_ = false;
 };
 
 }  // namespace juv

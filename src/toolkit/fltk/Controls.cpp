@@ -8,6 +8,7 @@
 #include <limits>
 #include <utility>
 
+#include "toolkit/Palette.h"
 #include "toolkit/fltk/Accessibility.h"
 #include "toolkit/fltk/Internal.h"
 
@@ -63,10 +64,10 @@ TEditWidget::TEditWidget(TFltkPlatform& platform, TEditControl* control)
 void TEditWidget::Refresh() {
   const TControl& c = *control_;
   box(FrameBox(c));
-  color(ResolveColor(c.Color()));
+  color(ResolveColor(BackgroundColor(c)));
   selection_color(ResolveColor(SystemColor(13)));
-  textcolor(ResolveColor(c.Font().Color));
-  cursor_color(ResolveColor(c.Font().Color));
+  textcolor(ResolveColor(TextColor(c)));
+  cursor_color(ResolveColor(TextColor(c)));
   type((c.Style() & EditPassword) ? FL_SECRET_INPUT : FL_NORMAL_INPUT);
   fontStale_ = true;
 }
@@ -297,7 +298,7 @@ void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
     case TSetting::FontName:
     case TSetting::FontHeight:
       if (edit) edit->Refresh();
-      if (form) widget->color(ResolveColor(control->Color()));
+      if (form) widget->color(ResolveColor(BackgroundColor(*control)));
       Repaint(control);
       break;
     case TSetting::Enabled:

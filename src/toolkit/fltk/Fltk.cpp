@@ -123,6 +123,7 @@ TFltkPlatform::~TFltkPlatform() {
   StopAccessibility();
   DestroyAll();
   SetScale(TScale());
+  fltk::SetHighContrast(false);
 }
 
 void TFltkPlatform::RunMessageLoop(TAppletWindow* applet) {

@@ -67,6 +67,8 @@ class TFltkPlatform : public TPlatform {
   bool HasSelection(TEditControl& edit) override;
   // The frame at its width at scale 1 around the scaled client area.
   TPaintRect OnScreen(TFormWindow& form) override;
+  // In the black-and-white scheme (Paint.cpp).
+  void SetHighContrast(bool on) override;
   void RunMessageLoop(TAppletWindow* applet) override;
 
   // Called by this backend's own objects.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "toolkit/Palette.h"
 #include "toolkit/fltk/TextLayout.h"
 
 namespace juv::fltk {
@@ -47,14 +48,54 @@ constexpr TColor kSystemColors[] = {
     0xC8D0D4,  // 30 menu bar
 };
 
-constexpr std::uint8_t kWindowFrame = 6;
-constexpr std::uint8_t kWindowColor = 5;
-constexpr std::uint8_t kWindowText = 8;
-constexpr std::uint8_t kGrayText = 17;
+// The black-and-white scheme of high contrast: every surface black, every text and line white,
+// and a selection the other way round, so that whatever is drawn on what, it reads. Of the
+// classic two-pixel edges only the outer lines are white: a key's caption, which comes close to
+// its edge, keeps a black pixel between it and the white.
+constexpr TColor kHighContrastColors[] = {
+    0x000000,  //  0 scroll bar
+    0x000000,  //  1 desktop
+    0xFFFFFF,  //  2 active caption
+    0x000000,  //  3 inactive caption
+    0x000000,  //  4 menu
+    0x000000,  //  5 window
+    0xFFFFFF,  //  6 window frame
+    0xFFFFFF,  //  7 menu text
+    0xFFFFFF,  //  8 window text
+    0x000000,  //  9 caption text
+    0xFFFFFF,  // 10 active border
+    0xFFFFFF,  // 11 inactive border
+    0x000000,  // 12 application workspace
+    0xFFFFFF,  // 13 highlight
+    0x000000,  // 14 highlight text
+    0x000000,  // 15 button face
+    0x000000,  // 16 button shadow
+    0xFFFFFF,  // 17 grey text
+    0xFFFFFF,  // 18 button text
+    0xFFFFFF,  // 19 inactive caption text
+    0xFFFFFF,  // 20 button highlight
+    0xFFFFFF,  // 21 3-D dark shadow
+    0x000000,  // 22 3-D light
+    0xFFFFFF,  // 23 info text
+    0x000000,  // 24 info background
+    0x000000,  // 25 alternate button face
+    0xFFFFFF,  // 26 hot-tracked item
+    0xFFFFFF,  // 27 gradient active caption
+    0x000000,  // 28 gradient inactive caption
+    0xFFFFFF,  // 29 menu highlight
+    0x000000,  // 30 menu bar
+};
+static_assert(std::size(kHighContrastColors) == std::size(kSystemColors));
+
+constexpr std::uint8_t kWindowFrame = ColorWindowFrame;
+constexpr std::uint8_t kWindowColor = ColorWindow;
+constexpr std::uint8_t kWindowText = ColorWindowText;
+constexpr std::uint8_t kGrayText = ColorGrayText;
 constexpr std::uint8_t kDarkShadow = 21;
 constexpr std::uint8_t kLight = 22;
 
 TScale g_scale;
+bool g_highContrast = false;
 
 Fl_Color Sys(std::uint8_t number) {
   return ResolveColor(SystemColor(number));
@@ -77,8 +118,17 @@ const TScale& Scale() {
   return g_scale;
 }
 
+void SetHighContrast(bool on) {
+  g_highContrast = on;
+}
+
+bool HighContrast() {
+  return g_highContrast;
+}
+
 TColor SystemColorValue(std::uint8_t number) {
-  return number < std::size(kSystemColors) ? kSystemColors[number] : 0;
+  if (number >= std::size(kSystemColors)) return 0;
+  return g_highContrast ? kHighContrastColors[number] : kSystemColors[number];
 }
 
 Fl_Color ResolveColor(TColor color) {
@@ -130,19 +180,21 @@ void FillRect(const TPaintRect& r, Fl_Color color) {
   fl_rectf(s.Left, s.Top, s.Right - s.Left, s.Bottom - s.Top);
 }
 
-void DrawFocusRect(const TPaintRect& r) {
+void DrawFocusRect(const TPaintRect& r, Fl_Color color) {
   if (r.Right - r.Left < 2 || r.Bottom - r.Top < 2) return;
-  fl_color(FL_BLACK);
-  // Every other model pixel of the edges, each a scaled square.
+  fl_color(color);
+  // Every other model pixel of the edges, each a scaled square; in high contrast every one, a
+  // line that cannot be missed.
+  const int step = g_highContrast ? 1 : 2;
   const auto dot = [](int x, int y) {
     const TPaintRect s = g_scale.Px({x, y, x + 1, y + 1});
     fl_rectf(s.Left, s.Top, s.Right - s.Left, s.Bottom - s.Top);
   };
-  for (int x = r.Left; x < r.Right; x += 2) {
+  for (int x = r.Left; x < r.Right; x += step) {
     dot(x, r.Top);
     dot(x, r.Bottom - 1);
   }
-  for (int y = r.Top; y < r.Bottom; y += 2) {
+  for (int y = r.Top; y < r.Bottom; y += step) {
     dot(r.Left, y);
     dot(r.Right - 1, y);
   }
@@ -189,7 +241,8 @@ void DrawPushButton(const TPaintRect& client, std::string_view caption, const TC
   }
   const std::uint32_t format = DrawCenter | DrawVCenter | DrawSingleLine;
   if (enabled) {
-    DrawText(caption, text, format, font, ResolveColor(font.Color));
+    DrawText(caption, text, format, font,
+             ResolveColor(PaletteColor(font.Color, TColorUse::FaceText, g_highContrast)));
   } else {
     TPaintRect etched = text;
     Shrink(etched, -1);
@@ -201,12 +254,13 @@ void DrawPushButton(const TPaintRect& client, std::string_view caption, const TC
   if (focused) {
     TPaintRect focus = client;
     Shrink(focus, 3);
-    DrawFocusRect(focus);
+    DrawFocusRect(focus, Sys(kWindowText));
   }
 }
 
 void DrawRadioBox(const TPaintRect& client, std::string_view caption, const TControlFont& font,
-                  Fl_Color background, bool transparent, bool checked, bool focused, bool enabled) {
+                  Fl_Color background, Fl_Color color, bool transparent, bool checked, bool focused,
+                  bool enabled) {
   constexpr int kMark = 13;
   if (!transparent) FillRect(client, background);
   const int x = client.Left;
@@ -256,12 +310,13 @@ void DrawRadioBox(const TPaintRect& client, std::string_view caption, const TCon
 
   const TPaintRect text{client.Left + kMark + 4, client.Top, client.Right, client.Bottom};
   DrawText(caption, text, DrawLeft | DrawVCenter | DrawSingleLine, font,
-           enabled ? ResolveColor(font.Color) : Sys(kGrayText));
+           enabled ? color : Sys(kGrayText));
   if (focused && !caption.empty()) {
     const TSize size = MeasureText(font, StripPrefix(caption));
     const int top = text.Top + (text.Bottom - text.Top - size.Height) / 2;
     DrawFocusRect({text.Left - 1, top - 1, std::min(text.Left + size.Width + 1, text.Right),
-                   std::min(top + size.Height + 1, text.Bottom)});
+                   std::min(top + size.Height + 1, text.Bottom)},
+                  Sys(kWindowText));
   }
 }
 

@@ -6,7 +6,7 @@
 // enlarged.
 //
 // Deliberately not here: which control draws what and when (Paint.cpp decides that), and any
-// state. The scale, set once at start-up, is the exception.
+// state. The scale and high contrast, set once at start-up, are the exception.
 #pragma once
 
 #include <FL/Enumerations.H>
@@ -23,11 +23,16 @@ namespace juv::fltk {
 // The backend's scale: set before the first widget is made, and not changed after.
 void SetScale(TScale scale);
 const TScale& Scale();
+// High contrast: the system colours are then those of a black-and-white scheme, and the keys'
+// captions the system's button text. Set with the platform's (TPlatform::HighContrast).
+void SetHighContrast(bool on);
+bool HighContrast();
 
 // A toolkit colour as FLTK draws it: 0x00BBGGRR, or a system colour from the classic Windows
-// defaults when the top bit is set (an unknown number is black, as GetSysColor gives).
+// defaults, or in high contrast the black-and-white scheme, when the top bit is set (an unknown
+// number is black, as GetSysColor gives).
 Fl_Color ResolveColor(TColor color);
-// The classic default of one system colour, as 0x00BBGGRR.
+// One system colour of the scheme in use, as 0x00BBGGRR.
 TColor SystemColorValue(std::uint8_t number);
 
 // The frame a window's styles give it, drawn from `outer` inwards (a one-pixel border, then a
@@ -40,8 +45,8 @@ int WindowFrameWidth(std::uint32_t style, std::uint32_t exStyle);
 // the top-left one.
 void FrameRect(const TPaintRect& rect, Fl_Color topLeft, Fl_Color bottomRight);
 void FillRect(const TPaintRect& rect, Fl_Color color);
-// The dotted rectangle of keyboard focus.
-void DrawFocusRect(const TPaintRect& rect);
+// The dotted rectangle of keyboard focus, in a colour that stands out from what it is drawn on.
+void DrawFocusRect(const TPaintRect& rect, Fl_Color color);
 
 // Carries out a panel's paint plan with its client rectangle placed at `client`.
 void DrawPanelSteps(const TPanelControl& panel, const TPaintRect& client);
@@ -49,8 +54,9 @@ void DrawPanelSteps(const TPanelControl& panel, const TPaintRect& client);
 // The classic push button in its client rectangle: raised face, or pushed in.
 void DrawPushButton(const TPaintRect& client, std::string_view caption, const TControlFont& font,
                     bool pushed, bool focused, bool enabled);
-// The classic radio box: the round check mark on the left, the caption beside it.
+// The classic radio box: the round check mark on the left, the caption beside it in `color`.
 void DrawRadioBox(const TPaintRect& client, std::string_view caption, const TControlFont& font,
-                  Fl_Color background, bool transparent, bool checked, bool focused, bool enabled);
+                  Fl_Color background, Fl_Color color, bool transparent, bool checked, bool focused,
+                  bool enabled);
 
 }  // namespace juv::fltk

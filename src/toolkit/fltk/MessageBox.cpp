@@ -35,7 +35,8 @@ class TDialogButton final : public Fl_Button {
 
   void draw() override {
     // The default button: a black frame around the raised face.
-    FrameRect(outer_, FL_BLACK, FL_BLACK);
+    const Fl_Color frame = ResolveColor(SystemColor(ColorWindowFrame));
+    FrameRect(outer_, frame, frame);
     DrawPushButton({outer_.Left + 1, outer_.Top + 1, outer_.Right - 1, outer_.Bottom - 1}, label(),
                    DialogFont(), value() != 0, Fl::focus() == this, active() != 0);
   }
@@ -67,7 +68,7 @@ class TMessageWindow final : public Fl_Double_Window {
   void draw() override {
     Fl_Double_Window::draw();
     DrawText(text_, {kMargin, kTextTop, w_ - kMargin, h_}, DrawLeft | DrawNoPrefix | DrawExpandTabs,
-             DialogFont(), FL_BLACK);
+             DialogFont(), ResolveColor(SystemColor(ColorButtonText)));
   }
 
  private:

@@ -1,9 +1,11 @@
 // Drawing the controls: which look each kind of control takes from its state, and the frames of
-// the entry field. The looks themselves are in FltkLook.h.
+// the entry field; the switch to high contrast. The looks themselves are in FltkLook.h.
 
 #include <FL/Fl.H>
+#include <FL/Fl_Tooltip.H>
 #include <FL/fl_draw.H>
 
+#include "toolkit/Palette.h"
 #include "toolkit/fltk/Internal.h"
 
 namespace juv::fltk {
@@ -42,7 +44,8 @@ void TControlWidget::DrawFace(const TPaintRect& client) {
       DrawPanelSteps(static_cast<const TPanelControl&>(c), client);
       break;
     case TControlKind::RadioBox:
-      DrawRadioBox(client, c.Text().view(), c.Font(), ResolveColor(c.Color()), c.Transparent(),
+      DrawRadioBox(client, c.Text().view(), c.Font(), ResolveColor(BackgroundColor(c)),
+                   ResolveColor(TextColor(c)), c.Transparent(),
                    static_cast<const TRadioBoxControl&>(c).Checked(), focused, c.Enabled());
       break;
     case TControlKind::ListBox:
@@ -55,7 +58,7 @@ void TControlWidget::DrawFace(const TPaintRect& client) {
 
 void TControlWidget::DrawLabel(const TPaintRect& client) {
   const TControl& c = *control_;
-  if (!c.Transparent()) FillRect(client, ResolveColor(c.Color()));
+  if (!c.Transparent()) FillRect(client, ResolveColor(BackgroundColor(c)));
   std::uint32_t format = DrawExpandTabs;
   switch (c.Style() & LabelTypeMask) {
     case LabelCenter:
@@ -72,22 +75,26 @@ void TControlWidget::DrawLabel(const TPaintRect& client) {
       break;
   }
   if (c.Style() & LabelNoPrefix) format |= DrawNoPrefix;
-  const Fl_Color color = c.Enabled() ? ResolveColor(c.Font().Color) : ResolveColor(SystemColor(17));
+  const Fl_Color color = ResolveColor(c.Enabled() ? TextColor(c) : SystemColor(ColorGrayText));
   DrawText(c.Text().view(), client, format, c.Font(), color);
 }
 
 void TControlWidget::DrawList(const TPaintRect& client, bool focused) {
   const auto& list = static_cast<const TListBoxControl&>(*control_);
-  FillRect(client, ResolveColor(list.Color()));
+  FillRect(client, ResolveColor(BackgroundColor(list)));
   const int lineHeight = MeasureText(list.Font(), "X").Height;
   int top = client.Top;
   for (std::int32_t i = list.TopIndex(); i < list.ItemCount() && top < client.Bottom; ++i) {
     const TPaintRect line{client.Left, top, client.Right, top + lineHeight};
-    Fl_Color text = ResolveColor(list.Font().Color);
+    Fl_Color text = ResolveColor(TextColor(list));
     if (i == list.ItemIndex()) {
-      FillRect(line, ResolveColor(SystemColor(13)));
-      text = ResolveColor(SystemColor(14));
-      if (focused) DrawFocusRect(line);
+      FillRect(line, ResolveColor(SystemColor(ColorHighlight)));
+      text = ResolveColor(SystemColor(ColorHighlightText));
+      // Black dots on the selection in the classic look; in high contrast the selection is
+      // white, and the dots take its text's black.
+      if (focused) {
+        DrawFocusRect(line, HighContrast() ? text : ResolveColor(SystemColor(ColorWindowText)));
+      }
     }
     DrawText(list.Item(i).view(), {line.Left + 2, line.Top, line.Right, line.Bottom},
              DrawLeft | DrawSingleLine | DrawNoPrefix | DrawExpandTabs, list.Font(), text);
@@ -108,7 +115,8 @@ template <int Border, int Edge>
 void DrawFrameBox(int x, int y, int w, int h, Fl_Color color) {
   TPaintRect r = Scale().Model(TPaintRect{x, y, x + w, y + h});
   if (Border) {
-    FrameRect(r, FL_BLACK, FL_BLACK);
+    const Fl_Color frame = ResolveColor(SystemColor(ColorWindowFrame));
+    FrameRect(r, frame, frame);
     r = {r.Left + 1, r.Top + 1, r.Right - 1, r.Bottom - 1};
   }
   if (Edge) {
@@ -155,3 +163,16 @@ void TEditWidget::TakeFont() {
 }
 
 }  // namespace juv::fltk
+
+namespace juv {
+
+void TFltkPlatform::SetHighContrast(bool on) {
+  TPlatform::SetHighContrast(on);
+  fltk::SetHighContrast(on);
+  // What took its colours when it was made: the tooltips, the entry fields and the forms.
+  Fl_Tooltip::color(fltk::ResolveColor(SystemColor(24)));
+  Fl_Tooltip::textcolor(fltk::ResolveColor(SystemColor(23)));
+  for (TControl* control : Controls()) ApplySetting(control, TSetting::Color);
+}
+
+}  // namespace juv

@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# The desktop program in high contrast: the real juvcalc under a private Xvfb (the shared pieces
+# are in desktop-lib.sh), started with --high-contrast or JUVCALC_THEME=high-contrast. Every
+# text must stand white on black, compared pixel for pixel with the same text rendered so, no
+# colour of the calculator's own may be left, and the focus and the checked radio box must show.
+# Without the option the window keeps its colours; desktop-test.sh checks those pixels.
+#
+#   contrast-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
+#
+# CASE: scale1, scale2 (--high-contrast at that scale), theme (the environment variable, and the
+# information box).
+set -euo pipefail
+
+case_name=contrast-$1
+juvcalc=$2
+tool=$3
+shots=$4
+mkdir -p "$shots"
+
+if [ "$1" = scale2 ]; then
+  scale=2
+  screen=1600x1200x24
+fi
+unset JUVCALC_SCALE GDK_SCALE JUVCALC_THEME
+# shellcheck source=desktop-lib.sh
+source "$(dirname "$0")/desktop-lib.sh"
+
+title="JUV Calc 0.94 for QVA"
+
+# The text areas of desktop-lib.sh, white on black. A key's caption is white whatever colour the
+# calculator gives it ("C" is red).
+#   name       area              face   style em  text   background align valign
+area+=(
+  [hc-display]="21 16 278 28     Arial  i     28  FFFFFF 000000     r t"
+  [hc-y]="33 193 104 14          Arial  i     11  FFFFFF 000000     l c"
+  [hc-m]="193 193 104 14         Arial  r     11  FFFFFF 000000     l c"
+  [hc-key7]="24 124 19 19        Arial  r     12  FFFFFF 000000     c c"
+  [hc-keyC]="228 63 19 19        Arial  r     12  FFFFFF 000000     c c"
+  [hc-entry]="22 222 276 17      Arial  r     12  FFFFFF 000000     l c"
+)
+
+# The colour of the pixel at model coordinates $1 $2 of the window now: the middle of the
+# scaled pixel.
+pixel_now() {
+  import -window "$win" "$work/now.png"
+  pixel "$work/now.png" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
+}
+
+# Waits up to 5 s for the pixel at $1 $2 to take colour $3, else fails saying $4.
+expect_pixel() {
+  local got=""
+  for _ in $(seq 25); do
+    got=$(pixel_now "$1" "$2")
+    [ "$got" = "$3" ] && return 0
+    sleep 0.2
+  done
+  cp "$work/now.png" "$shots/$case_name-pixel-window.png"
+  fail "$4: the pixel at $1,$2 is $got, not $3 (see $shots)"
+}
+
+# Every pixel of screenshot $1 is grey, white or black: none of the calculator's own colours
+# (navy, purple, red, blue, yellow, lime, aqua) is left, and text is smoothed only into grey.
+expect_black_and_white() {
+  local coloured
+  coloured=$(convert "$1" -colorspace HSL -channel G -separate +channel \
+    -format '%[fx:maxima>0?1:0]' info:)
+  [ "$coloured" = 0 ] || fail "$1 has coloured pixels"
+}
+
+check_calculator() {
+  expect_text hc-display "0."
+  expect_text hc-y "0"
+  expect_text hc-m "0"
+  expect_text hc-key7 "7"
+  expect_text hc-keyC "C"
+  # The entry field has the focus and its text selected: black on a white selection.
+  expect_text hc-entry "0" 000000 FFFFFF
+  # R is checked, its dot white in a black well; G's well is empty.
+  expect_pixel 56 260 FFFFFF "the checked R's dot"
+  expect_pixel 241 260 000000 "the unchecked G's well"
+  shot start
+  expect_black_and_white "$shots/$case_name-start.png"
+
+  press 7 + 8 =
+  expect_text hc-display "15."
+  press G
+  expect_pixel 241 260 FFFFFF "G's dot after a click on G"
+  expect_pixel 56 260 000000 "R's well after a click on G"
+
+  # Tab from the entry field goes to the key "8": its focus rectangle, a white line where a key
+  # without the focus has its black face.
+  xdotool mousemove --window "$win" 5 5
+  click 150 230
+  expect_pixel 55 133 000000 "the face of key 8 without the focus"
+  xdotool key Tab
+  expect_pixel 55 133 FFFFFF "the focus rectangle of key 8"
+  shot focus
+  expect_black_and_white "$shots/$case_name-focus.png"
+}
+
+case $1 in
+  scale1 | scale2)
+    start_display
+    start_calc --high-contrast --scale "$scale"
+    win=$(find_window "$title") || fail "no window titled \"$title\""
+    check_calculator
+    ;;
+
+  theme)
+    start_display
+    JUVCALC_THEME=high-contrast start_calc
+    win=$(find_window "$title") || fail "no window titled \"$title\""
+    expect_text hc-display "0."
+    expect_text hc-keyC "C"
+    shot start
+    expect_black_and_white "$shots/$case_name-start.png"
+    kill "$calc_pid"
+    wait "$calc_pid" 2>/dev/null || true
+    calc_pid=""
+    # The information box: its text white on black, its button too.
+    JUVCALC_THEME=high-contrast start_calc /i
+    win=$(find_window "Ozmik Info") || fail "no message box titled \"Ozmik Info\""
+    read -r width height < <(xwininfo -id "$win" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    shot box
+    expect_black_and_white "$shots/$case_name-box.png"
+    "$tool" text "$work/ref.ppm" 400 40 "MS Sans Serif" r 11 FFFFFF 000000 l t \
+      "This program made by Ozmik."
+    convert "$work/ref.ppm" -trim +repage "$work/ref.png"
+    convert "$shots/$case_name-box.png" -crop "$((width - 24))x20+12+14" +repage -trim +repage \
+      "$work/got.png"
+    diff=$(compare -metric AE "$work/got.png" "$work/ref.png" null: 2>&1 || true)
+    [ "$diff" = "0" ] || fail "the box does not say \"This program made by Ozmik.\" white on black ($diff)"
+    click $((width / 2)) $((height - 23))
+    wait_exit
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after OK, not 0"
+    ;;
+
+  *)
+    fail "unknown case"
+    ;;
+esac
+echo "desktop.$case_name: passed"
