@@ -82,9 +82,9 @@ const TListBoxControl* ListOfItem(const TControl* model, const VARIANT& child) {
 }
 
 // A window's client object as the annotations would make it: the system's object, with the
-// model's name, description and readable text, and a panel's role, in place of its own. It
-// finds the model through the window on every call, so that it outlives neither: once the
-// window is gone, the system's object answers alone.
+// model's name, description and readable text, a panel's role and a list's items in place of its
+// own. It finds the model through the window on every call, so that a reader holding it on
+// after the window has gone meets only the system's object.
 class TWindowObject final : public IAccessible, public IOleWindow {
  public:
   TWindowObject(HWND hwnd, IAccessible* system) : hwnd_(hwnd), system_(system) {}
