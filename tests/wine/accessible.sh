@@ -7,6 +7,8 @@
 #  - Each click that gives the display a text, the text it had included, raises a value change
 #    event of the display ("Result"), whose value is then the display's text that `show` of
 #    juvcalc-script.exe gives after the same clicks.
+#  - In the history window then, the list reads its selected entry and each entry reads
+#    "LEFT equals RESULT", as juvcalc-script.exe's `accessible` and `history` have them.
 
 # The lines `"NAME"` or `"NAME" TEXT`, sorted: the reader walks the windows in their stacking
 # order, the script in Tab order.
