@@ -13,7 +13,19 @@
 # it links FLTK, so that the static and the shared link are compared under the same load:
 #   bench/startup.sh build/src/app/juvcalc 31 build-shared/src/app/juvcalc
 # with build-shared/ configured with -DJUV_STATIC_LINK=OFF.
+#
+# The programs start with no session bus, or with JUV_BENCH_BUS=1 in a private one whose
+# accessibility bus already runs, as on a desktop with a screen reader on: juvcalc's bridge then
+# connects once the window shows, which its CPU time counts and its map time should not.
+# Medians of 11 runs on a loaded 2-core machine, the static build just before the bridge and with
+# it: no session bus, map 261 -> 467 ms, CPU 50 -> 64 ms, peak RSS 8.7 -> 12.3 MB; with the
+# accessibility bus running, map 350 -> 412 ms, CPU 65 -> 90 ms, peak RSS 8.7 -> 14.2 MB (the
+# map times move with the load; most of the rest is loading GLib, GIO, ATK and the bridge).
 set -euo pipefail
+if [ "${JUV_BENCH_BUS:-}" = 1 ] && [ -z "${JUV_BENCH_IN_BUS:-}" ]; then
+  exec env JUV_BENCH_IN_BUS=1 dbus-run-session -- bash "$0" "$@"
+fi
+[ -n "${JUV_BENCH_IN_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
 
 juvcalc=${1:-build/src/app/juvcalc}
 runs=${2:-15}
@@ -41,6 +53,10 @@ xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 [ -s "$work/display" ] || { echo "startup.sh: Xvfb did not start" >&2; exit 2; }
 export DISPLAY=":$(head -1 "$work/display")"
+if [ -n "${JUV_BENCH_IN_BUS:-}" ]; then
+  gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+    --method org.a11y.Bus.GetAddress >/dev/null
+fi
 
 # One run of "$@": prints "<milliseconds to map> <peak RSS in kB> <RSS in kB> <CPU ms>".
 measure() {
