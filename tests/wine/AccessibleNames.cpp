@@ -5,10 +5,13 @@
 //       One line per window of the top-level window titled TITLE, itself first, then its child
 //       windows depth first: "NAME" and, where the window's object has a value, a space and the
 //       value. A list's items follow its line, as  item "NAME"  each.
+//   accessible-names.exe --descriptions TITLE
+//       The same windows with their descriptions in place of values, and no items.
 //   accessible-names.exe --click TITLE CAPTION...
 //       Clicks the buttons of that window with those captions, one after the other, and prints
 //       "click CAPTION" for each, followed by a line  change "NAME" VALUE  for each value change
-//       event the click raised in the window (the object's name and value when the event came).
+//       event the click raised in the window (the object's name and value once the click is
+//       done).
 //
 // Exits 1 when there is no such window, no such button, or an object cannot be read.
 #include <windows.h>
@@ -69,18 +72,22 @@ bool Name(IAccessible* object, LONG child, std::string& name) {
   return named;
 }
 
-// The window's client object as a reader sees it: `"NAME"`, and ` VALUE` when it has one.
+// Whether PrintTree tells descriptions instead of values and items.
+bool g_descriptions = false;
+
+// The window's client object as a reader sees it: `"NAME"`, and ` VALUE` when it has a value
+// (or ` DESCRIPTION`, with g_descriptions, when it has a description).
 bool Describe(HWND hwnd, std::string& line) {
   IAccessible* object = ClientObject(hwnd);
   std::string name;
   const bool named = object && Name(object, CHILDID_SELF, name);
   if (named) {
     line = '"' + name + '"';
-    BSTR value = nullptr;
-    if (object->get_accValue(Child(CHILDID_SELF), &value) == S_OK && value && *value) {
-      line += ' ' + Utf8(value);
-    }
-    SysFreeString(value);
+    BSTR more = nullptr;
+    const HRESULT got = g_descriptions ? object->get_accDescription(Child(CHILDID_SELF), &more)
+                                       : object->get_accValue(Child(CHILDID_SELF), &more);
+    if (got == S_OK && more && *more) line += ' ' + Utf8(more);
+    SysFreeString(more);
   }
   if (object) object->Release();
   return named;
@@ -110,7 +117,7 @@ bool PrintTree(HWND hwnd) {
   std::printf("%s\n", line.c_str());
   wchar_t kind[16] = L"";
   GetClassNameW(hwnd, kind, 16);
-  bool ok = _wcsicmp(kind, L"ListBox") != 0 || PrintItems(hwnd);
+  bool ok = g_descriptions || _wcsicmp(kind, L"ListBox") != 0 || PrintItems(hwnd);
   for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (IsWindowVisible(child)) ok = PrintTree(child) && ok;
   }
@@ -185,17 +192,22 @@ int Click(HWND top, int count, char** captions) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const bool click = argc >= 3 && std::string(argv[1]) == "--click";
-  if (argc < 2 || (argv[1][0] == '-' && !click)) {
-    std::fprintf(stderr, "usage: accessible-names.exe [--click] TITLE [CAPTION...]\n");
+  const std::string mode = argc >= 2 ? argv[1] : "";
+  const bool click = mode == "--click";
+  g_descriptions = mode == "--descriptions";
+  const int at = click || g_descriptions ? 2 : 1;  // the title's argument
+  if (argc <= at || argv[at][0] == '-' || (argc > at + 1 && !click)) {
+    std::fprintf(stderr,
+                 "usage: accessible-names.exe [--descriptions] TITLE\n"
+                 "       accessible-names.exe --click TITLE CAPTION...\n");
     return 2;
   }
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
-  const std::wstring title = Wide(argv[click ? 2 : 1]);
+  const std::wstring title = Wide(argv[at]);
   HWND top = FindWindowW(nullptr, title.c_str());
   int status = 1;
   if (!top) {
-    std::fprintf(stderr, "accessible-names: no window titled \"%s\"\n", argv[click ? 2 : 1]);
+    std::fprintf(stderr, "accessible-names: no window titled \"%s\"\n", argv[at]);
   } else if (click) {
     status = Click(top, argc - 3, argv + 3);
   } else {

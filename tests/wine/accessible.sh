@@ -4,6 +4,7 @@
 #  - Every visible control carries the accessible name the calculator gives it and its text as
 #    value: the names and texts of juvcalc-script.exe's `accessible` lines from the same build
 #    (the clock's text aside: the script's clock has not ticked yet).
+#  - The keys' descriptions: what is printed on them and their shortcut.
 #  - Each click that gives the display a text, the text it had included, raises a value change
 #    event of the display ("Result"), whose value is then the display's text that `show` of
 #    juvcalc-script.exe gives after the same clicks.
@@ -39,6 +40,16 @@ else
       fail "a screen reader reads every control's name and text, as juvcalc-script's accessible"
       diff <(printf '%s\n' "$expected") <(printf '%s\n' "$got") | sed 's/^/  /'
     fi
+
+    # Descriptions: what is printed on the control, and its shortcut.
+    described=$("${reader[@]}" --descriptions "$title" | tr -d '\r')
+    missing=()
+    for line in '"Change sign" /-/, shortcut F9' '"Clear" C, shortcut Escape' \
+      '"Memory store" MS, shortcut Ctrl+M' '"Radians" R, shortcut F4' '"Exchange X and Y" YX'; do
+      printf '%s\n' "$described" | grep -qFx "$line" || missing+=("$line")
+    done
+    [ "${#missing[@]}" = 0 ] && pass "a screen reader reads the keys' captions and shortcuts" ||
+      fail "a screen reader reads the keys' captions and shortcuts: missing ${missing[*]}"
 
     # 7 and = twice give "7." three times, C twice "0." twice.
     clicks=(C 7 = = x^2 Sqrt /-/ C C)
