@@ -12,7 +12,8 @@
 #  4. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
 #  5. juvcalc.exe with the prefix's LogPixels at 192 dpi: a client area of 638 x 568, and the
 #     display's text drawn at twice its height, not the 96 dpi pixels enlarged;
-#  6. what a screen reader is told of juvcalc.exe's controls and results (accessible.sh).
+#  6. what a screen reader is told of juvcalc.exe's controls and results (accessible.sh);
+#  7. juvcalc.exe --high-contrast: the window in the system's colours, none of its own.
 # Screenshots land in the build directory.
 #
 #   tests/wine/run.sh [BUILD_DIR]      (default build-win32, as `make windows` leaves it)
@@ -367,6 +368,67 @@ else
     fail "at 192 dpi, text twice as high (got $h192 pixels, at 96 dpi $h96)"
   same d-192 d-start-enlarged && fail "at 192 dpi, text drawn at its size, not enlarged" \
     || pass "at 192 dpi, text drawn at its size, not enlarged"
+fi
+kill "$app" 2> /dev/null
+
+# --- 7. High contrast ---------------------------------------------------------------------------
+# Wine never reports the system's high contrast on, so --high-contrast stands in for it, and
+# system colours of the test's own choosing, read when Wine starts again, for the system's
+# high-contrast scheme: the window must show those and none of the calculator's own.
+wineserver_cmd -k 2> /dev/null
+wineserver_cmd -w
+"${wine[@]}" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 96 /f \
+  > /dev/null 2>&1
+while read -r name colour; do
+  "${wine[@]}" reg add 'HKCU\Control Panel\Colors' /v "$name" /d "$colour" /f > /dev/null 2>&1
+done <<'EOF'
+Window 0 0 0
+WindowText 255 200 0
+ButtonFace 0 64 0
+ButtonText 255 160 255
+EOF
+wineserver_cmd -w
+"${wine[@]}" "$build/juvcalc.exe" --no-state --high-contrast &
+app=$!
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+if [ -z "$wid" ]; then
+  fail "juvcalc.exe --high-contrast shows a window titled \"$title\""
+else
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  cx=$((X + 3))
+  cy=$((Y + 3 + 19))
+  sleep 1.5
+  shot contrast
+  while read -r x y colour what; do
+    got=$(pixel contrast "$x" "$y")
+    [ "$got" = "srgb($colour)" ] && pass "high contrast: $what in the system's colour" ||
+      fail "high contrast: $what in the system's colour srgb($colour) (got $got)"
+  done <<'EOF'
+4 4 0,64,0 the form, the button face
+150 20 0,0,0 the display, the window colour
+48 70 0,0,0 the digit pad between its keys
+25 65 0,64,0 the face of key 1
+120 200 0,0,0 the Y panel
+150 235 0,0,0 the entry field
+EOF
+  # has COLOUR X Y W H: whether pixels of exactly that colour are in that part of the window.
+  has() {
+    convert "$shots/contrast.png" -crop "$4x$5+$((cx + $2))+$((cy + $3))" +repage \
+      -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:maxima>0?1:0]' info:
+  }
+  [ "$(has '#FFC800' 20 15 280 30)" = 1 ] && pass "high contrast: the display's text in the window text" ||
+    fail "high contrast: the display's text in the window text"
+  [ "$(has '#FFA0FF' 225 60 25 25)" = 1 ] && pass "high contrast: the caption of C in the button text" ||
+    fail "high contrast: the caption of C in the button text"
+  # Navy, purple, red, blue, lime, yellow and aqua: the calculator's own colours.
+  left=""
+  for own in '#000080' '#800080' '#FF0000' '#0000FF' '#00FF00' '#FFFF00' '#00FFFF'; do
+    [ "$(has "$own" 0 0 319 284)" = 0 ] || left="$left $own"
+  done
+  [ -z "$left" ] && pass "high contrast: none of the calculator's own colours left" ||
+    fail "high contrast: none of the calculator's own colours left (got$left)"
+  click 309 -10
+  wait_exit "$app"
 fi
 kill "$app" 2> /dev/null
 

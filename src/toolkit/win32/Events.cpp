@@ -1,6 +1,7 @@
 // Window messages turned into the controls' user actions: the mouse, the focus, the keys and the
 // notifications of the system's controls.
 
+#include "toolkit/Palette.h"
 #include "toolkit/win32/Internal.h"
 
 namespace juv {
@@ -182,7 +183,7 @@ LRESULT CALLBACK OwnClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
       RECT r;
       GetClientRect(hwnd, &r);
       FillRect(reinterpret_cast<HDC>(wParam), &r,
-               reinterpret_cast<HBRUSH>(native->Platform().Brush(model.Color())));
+               reinterpret_cast<HBRUSH>(native->Platform().Brush(BackgroundColor(model))));
       return 1;
     }
     case WM_PAINT:
@@ -239,6 +240,11 @@ LRESULT CALLBACK OwnClassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
         form.UserResize(client);
       }
       return 0;
+    case WM_SYSCOLORCHANGE:
+    case WM_SETTINGCHANGE:
+      // The user may have turned high contrast on or off, or chosen other colours.
+      native->Platform().SystemColorsChanged();
+      return DefWindowProcW(hwnd, msg, wParam, lParam);
     case WM_MOVE:
       // The user dragged the window: the model learns where it is now.
       if (!native->Applying() && !IsIconic(hwnd)) {

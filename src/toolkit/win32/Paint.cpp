@@ -1,6 +1,7 @@
 // Drawing: the keys (owner-drawn buttons), the bevelled panels through the panel paint plan, and
 // the colours the system's controls ask their parent for.
 
+#include "toolkit/Palette.h"
 #include "toolkit/PanelPaint.h"
 #include "toolkit/win32/Internal.h"
 
@@ -27,7 +28,7 @@ void DrawKey(const DRAWITEMSTRUCT& item, TNative& key) {
   HGDIOBJ old = SelectObject(item.hDC, key.Font());
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, (item.itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
-                                                         : Resolve(model.Font().Color));
+                                                         : Resolve(TextColor(model)));
   const std::wstring caption = Wide(model.Text().view());
   DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &text,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
@@ -52,12 +53,12 @@ bool TNative::ChildDrawing(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& resu
       if (!child) return false;
       const TControl& model = child->Model();
       HDC dc = reinterpret_cast<HDC>(wParam);
-      SetTextColor(dc, Resolve(model.Font().Color));
-      TColor background = model.Color();
+      SetTextColor(dc, Resolve(TextColor(model)));
+      TColor background = BackgroundColor(model);
       if (model.Transparent()) {
         // Drawn over its parent: the parent's colour shows through.
         SetBkMode(dc, TRANSPARENT);
-        background = Model().Color();
+        background = BackgroundColor(Model());
       } else {
         SetBkColor(dc, Resolve(background));
       }

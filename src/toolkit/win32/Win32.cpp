@@ -162,6 +162,13 @@ std::string TWin32Platform::DesktopDpi() {
   return std::to_string(dpi);
 }
 
+bool TWin32Platform::SystemHighContrast() {
+  HIGHCONTRASTW contrast{};
+  contrast.cbSize = sizeof contrast;
+  return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+         (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+}
+
 TWin32Platform::TWin32Platform(TScale scale) : scale_(scale) {
   RegisterClasses();
   g_destroying = false;
@@ -169,6 +176,7 @@ TWin32Platform::TWin32Platform(TScale scale) : scale_(scale) {
       0, kTimerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr), this));
   StartAccessibility(reinterpret_cast<HWND>(timerWindow_));
   SetLocalTimeSource(&WindowsLocalTime);
+  TPlatform::SetHighContrast(SystemHighContrast());
 }
 
 TWin32Platform::~TWin32Platform() {
@@ -181,6 +189,22 @@ TWin32Platform::~TWin32Platform() {
   }
   SetLocalTimeSource(nullptr);
   g_destroying = false;
+}
+
+void TWin32Platform::SetHighContrast(bool on) {
+  highContrastAsked_ = on;
+  SystemColorsChanged();
+}
+
+void TWin32Platform::SystemColorsChanged() {
+  TPlatform::SetHighContrast(highContrastAsked_ || SystemHighContrast());
+  // The brushes of system colours are the system's, which take the new colours themselves.
+  for (TControl* control : Controls()) {
+    if (control->Kind() == TControlKind::Form && control->HandleAllocated()) {
+      RedrawWindow(reinterpret_cast<HWND>(control->Handle()), nullptr, nullptr,
+                   RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+    }
+  }
 }
 
 std::uintptr_t TWin32Platform::Brush(TColor color) {

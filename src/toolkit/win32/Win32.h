@@ -42,6 +42,8 @@ class TWin32Platform : public TPlatform {
   // The screen's resolution (LOGPIXELSX) as the program sees it: the system's when the program
   // declares itself DPI-aware, else 96.
   static std::string DesktopDpi();
+  // The system's high-contrast setting is on.
+  static bool SystemHighContrast();
 
   explicit TWin32Platform(TScale scale = TScale());
   ~TWin32Platform() override;
@@ -63,6 +65,11 @@ class TWin32Platform : public TPlatform {
   TPaintRect OnScreen(TFormWindow& form) override;
   void RunMessageLoop(TAppletWindow* applet) override;
 
+  // High contrast when the program asks for it or the system's setting is on; the system
+  // colours are then the system's own high-contrast scheme.
+  void SetHighContrast(bool on) override;
+  // The system's colours or its high-contrast setting changed: the windows follow.
+  void SystemColorsChanged();
   // A solid brush of a toolkit colour, kept for the platform's life.
   std::uintptr_t Brush(TColor color);
   // Delivers a tick of the timer with that id.
@@ -93,6 +100,7 @@ class TWin32Platform : public TPlatform {
   std::map<std::uintptr_t, TWindowTimer*> timersById_;
   std::map<TColor, std::uintptr_t> brushes_;
   TScale scale_;
+  bool highContrastAsked_ = false;
 };
 
 }  // namespace juv
