@@ -8,7 +8,8 @@
 // says so in one line on standard error and exits with 1. "--help" and "--version" are answered
 // before any display is opened. The history, M and the angle mode are kept in
 // $XDG_STATE_HOME/juvcalc (~/.local/state/juvcalc), or in DIR; --no-state keeps nothing.
-// "--high-contrast" (or JUVCALC_THEME=high-contrast) draws the window in black and white.
+// "--high-contrast" (or JUVCALC_THEME=high-contrast, or the GNOME desktop's high-contrast
+// setting) draws the window in black and white.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,7 +35,7 @@ constexpr char kUsage[] =
     "             $XDG_STATE_HOME/juvcalc (~/.local/state/juvcalc)\n"
     "  --no-state neither read nor keep any history, M or angle mode\n"
     "  --high-contrast  draw in black and white instead of the calculator's colours;\n"
-    "             also with JUVCALC_THEME=high-contrast\n"
+    "             also with JUVCALC_THEME=high-contrast or the desktop's high contrast\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
       juv::ResolveScale({scaleOption, Environment("JUVCALC_SCALE"), dpi, Environment("GDK_SCALE")});
   const std::vector<const char*> arguments = CalculatorArguments(argc, argv);
   juv::TFltkPlatform platform(static_cast<int>(arguments.size()), arguments.data(), scale);
-  platform.SetHighContrast(highContrast || Environment("JUVCALC_THEME") == "high-contrast");
+  platform.SetHighContrast(highContrast || Environment("JUVCALC_THEME") == "high-contrast" ||
+                           juv::TFltkPlatform::DesktopHighContrast());
   return juv::RunKeepingState(platform, state.Given ? state.Folder : juv::DefaultStateFolder(),
                               "juvcalc");
 }

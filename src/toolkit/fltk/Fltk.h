@@ -46,6 +46,9 @@ class TFltkPlatform : public TPlatform {
   static bool OpenDisplay(std::string& reason);
   // The desktop's resolution, the Xft.dpi resource of the open display; empty when it has none.
   static std::string DesktopDpi();
+  // The desktop's high-contrast setting (GNOME's, where its schema is installed) is on
+  // (DesktopTheme.cpp).
+  static bool DesktopHighContrast();
 
   // Everything the platform shows is drawn at `scale` (Scale.h).
   TFltkPlatform(int argc, const char* const* argv, TScale scale = TScale());
