@@ -6,7 +6,8 @@
 #     change the display as they should, Enter in the entry field evaluates a typed formula, the
 #     entry field has the focus at start, shortcuts press keys (Esc, F9), Ctrl+C copies the
 #     display's number, Ctrl+H opens the history window beside the calculator and Enter in it
-#     puts an entry into the entry field, closing the window ends the program with exit code 0;
+#     puts an entry into the entry field, F1 hands the build's guide.html to the program .html
+#     files open with, closing the window ends the program with exit code 0;
 #  3. juvcalc.exe --state-dir: M and the angle mode written to its state file, and there again
 #     after a restart;
 #  4. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
@@ -55,6 +56,12 @@ done
 # --- A fresh prefix -----------------------------------------------------------------------------
 WINEPREFIX=$(mktemp -d /tmp/juvcalc-wine.XXXXXX)
 export WINEPREFIX
+# Wine's browser passes what it opens on to the desktop's xdg-open: here a stand-in, first on the
+# PATH of every Wine process, that writes down what it was given.
+mkdir -p "$WINEPREFIX/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$@" >> "%s/opened"\n' "$WINEPREFIX" > "$WINEPREFIX/bin/xdg-open"
+chmod +x "$WINEPREFIX/bin/xdg-open"
+export PATH="$WINEPREFIX/bin:$PATH"
 xvfb_pid=""
 cleanup() {
   wineserver_cmd -k 2> /dev/null
@@ -81,6 +88,8 @@ xdpyinfo > /dev/null 2>&1 || { echo "test-windows: Xvfb did not start on $DISPLA
 # The calculator's "Arial" is Liberation Sans here, as on the Linux desktop.
 "${wine[@]}" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /d 'Liberation Sans' /f \
   > /dev/null 2>&1
+# Wine's browser command is there, but mshtml, kept off above, is what files .html under it.
+"${wine[@]}" reg add 'HKCR\.html' /ve /d htmlfile /f > /dev/null 2>&1
 wineserver_cmd -w
 cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf \
   /usr/share/wine/fonts/tahomabd.ttf /usr/share/wine/fonts/symbol.ttf \
@@ -235,6 +244,16 @@ else
     xdotool search --onlyvisible --name '^History$' > /dev/null 2>&1 &&
       fail "Ctrl+H closes the history window" || pass "Ctrl+H closes the history window"
   fi
+
+  # F1: the guide the build made goes through the shell's open verb to Wine's browser, which
+  # hands it on to xdg-open; no box says it could not be shown.
+  guide="file://$(cd "$build" && pwd)/docs/guide.html"
+  xdotool key F1
+  for _ in $(seq 50); do [ -s "$WINEPREFIX/opened" ] && break; sleep 0.2; done
+  [ "$(cat "$WINEPREFIX/opened" 2> /dev/null)" = "$guide" ] && pass "F1 opens $guide" ||
+    fail "F1 opens $guide (xdg-open got \"$(cat "$WINEPREFIX/opened" 2>&1)\")"
+  xdotool search --onlyvisible --name '^JUV Calc guide$' > /dev/null 2>&1 &&
+    fail "F1 shows no message box" || pass "F1 shows no message box"
 
   # The close box of the caption, as the user closes it.
   click 309 -10
