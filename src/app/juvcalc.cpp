@@ -72,6 +72,10 @@ int main(int argc, char** argv) {
                                               nullptr, &highContrast);
       answered >= 0)
     return answered;
+  // The desktop's setting is read beside the rest of the start, and only when nothing else
+  // decides.
+  const bool themeGiven = highContrast || Environment("JUVCALC_THEME") == "high-contrast";
+  if (!themeGiven) juv::TFltkPlatform::ReadDesktopHighContrast();
   std::string reason;
   if (!juv::TFltkPlatform::OpenDisplay(reason)) {
     std::fprintf(stderr, "juvcalc: %s\n", reason.c_str());
@@ -82,8 +86,7 @@ int main(int argc, char** argv) {
       juv::ResolveScale({scaleOption, Environment("JUVCALC_SCALE"), dpi, Environment("GDK_SCALE")});
   const std::vector<const char*> arguments = CalculatorArguments(argc, argv);
   juv::TFltkPlatform platform(static_cast<int>(arguments.size()), arguments.data(), scale);
-  platform.SetHighContrast(highContrast || Environment("JUVCALC_THEME") == "high-contrast" ||
-                           juv::TFltkPlatform::DesktopHighContrast());
+  platform.SetHighContrast(themeGiven || juv::TFltkPlatform::DesktopHighContrast());
   return juv::RunKeepingState(platform, state.Given ? state.Folder : juv::DefaultStateFolder(),
                               "juvcalc");
 }

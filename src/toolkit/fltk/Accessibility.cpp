@@ -26,6 +26,7 @@
 #include <utility>
 
 #include "toolkit/Form.h"
+#include "toolkit/fltk/AccessibilityModule.h"
 #include "toolkit/fltk/AccessibilityObjects.h"
 #include "toolkit/fltk/GlibLoop.h"
 #include "toolkit/fltk/Internal.h"
@@ -659,3 +660,25 @@ void AccessibleGone(TControl* control) {
 }
 
 }  // namespace juv::fltk
+
+// ---------------------------------------------------------------------------------------------
+// What the program that loaded the module calls (AccessibilityModule.h)
+
+#define JUV_EXPORT extern "C" __attribute__((visibility("default")))
+
+JUV_EXPORT void juv_accessibility_start(void* platform) {
+  juv::fltk::StartAccessibility(*static_cast<juv::TFltkPlatform*>(platform));
+}
+JUV_EXPORT void juv_accessibility_stop() {
+  juv::fltk::StopAccessibility();
+}
+JUV_EXPORT void juv_accessibility_changed(void* control, int setting) {
+  juv::fltk::AccessibleChanged(static_cast<juv::TControl*>(control),
+                               static_cast<juv::TSetting>(setting));
+}
+JUV_EXPORT void juv_accessibility_focus_moved(void* control) {
+  juv::fltk::AccessibleFocusMoved(static_cast<juv::TControl*>(control));
+}
+JUV_EXPORT void juv_accessibility_gone(void* control) {
+  juv::fltk::AccessibleGone(static_cast<juv::TControl*>(control));
+}

@@ -4,16 +4,14 @@
 
 #include <gio/gio.h>
 
-#include "toolkit/fltk/Fltk.h"
+#include "toolkit/fltk/AccessibilityModule.h"
 
-namespace juv {
-
-bool TFltkPlatform::DesktopHighContrast() {
+extern "C" __attribute__((visibility("default"))) int juv_accessibility_desktop_high_contrast() {
   GSettingsSchemaSource* source = g_settings_schema_source_get_default();
-  if (!source) return false;
+  if (!source) return 0;
   GSettingsSchema* schema =
       g_settings_schema_source_lookup(source, "org.gnome.desktop.a11y.interface", TRUE);
-  if (!schema) return false;
+  if (!schema) return 0;
   bool on = false;
   if (g_settings_schema_has_key(schema, "high-contrast")) {
     GSettings* settings = g_settings_new_full(schema, nullptr, nullptr);
@@ -21,7 +19,5 @@ bool TFltkPlatform::DesktopHighContrast() {
     g_object_unref(settings);
   }
   g_settings_schema_unref(schema);
-  return on;
+  return on ? 1 : 0;
 }
-
-}  // namespace juv

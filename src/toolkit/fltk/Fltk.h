@@ -46,8 +46,10 @@ class TFltkPlatform : public TPlatform {
   static bool OpenDisplay(std::string& reason);
   // The desktop's resolution, the Xft.dpi resource of the open display; empty when it has none.
   static std::string DesktopDpi();
-  // The desktop's high-contrast setting (GNOME's, where its schema is installed) is on
-  // (DesktopTheme.cpp).
+  // The desktop's high-contrast setting (GNOME's, on a GNOME-like desktop where its schema is
+  // installed) is on. Read through the accessibility module, on a thread of its own from
+  // ReadDesktopHighContrast on; DesktopHighContrast waits for that read (AccessibilityLoader.cpp).
+  static void ReadDesktopHighContrast();
   static bool DesktopHighContrast();
 
   // Everything the platform shows is drawn at `scale` (Scale.h).
