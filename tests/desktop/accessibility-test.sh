@@ -5,7 +5,7 @@
 #
 #   accessibility-test.sh CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL SHOTS_DIR
 #
-# CASE: tree, off (NO_AT_BRIDGE=1), no-bus, silent-bus, orca (Debian's Orca speaks each result
+# CASE: tree, off (NO_AT_BRIDGE=1), no-bus (the bridge's module never loaded), silent-bus, orca (Debian's Orca speaks each result
 # computed from the keyboard; its SPEECH OUTPUT lines are read from its debug log).
 set -euo pipefail
 
@@ -43,6 +43,10 @@ starts_and_works() {
   sleep 1.5
   press C 4 x^2
   expect_text display "16."
+  # With no bus to find, nothing of the bridge is loaded, not even after the deadline.
+  if [ "${expect_unloaded:-}" = 1 ] && grep -q juvcalc-accessibility "/proc/$calc_pid/maps"; then
+    fail "the accessibility module is loaded with no bus to find"
+  fi
   "$tool" close "$win"
   wait_exit
   [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
@@ -60,8 +64,15 @@ case $1 in
       off "$juvcalc" "$script" "$tool"
     ;;
   no-bus)
+    # The program itself links none of the libraries of the bridge; its module does.
+    linked=$(readelf -d "$juvcalc" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    grep -E '^lib(glib|gio|gobject|gmodule|atk|atspi|dbus)' <<<"$linked" &&
+      fail "juvcalc links the bridge's libraries: $(tr '\n' ' ' <<<"$linked")"
+    module=$(dirname "$juvcalc")/juvcalc-accessibility.so
+    readelf -d "$module" | grep -q 'NEEDED.*libatk-bridge' || fail "no bridge in $module"
     start_display
-    starts_and_works
+    expect_unloaded=1 starts_and_works
+    NO_AT_BRIDGE=1 expect_unloaded=1 starts_and_works
     ;;
   silent-bus)
     # A session bus that takes the connection and never says a word.

@@ -141,7 +141,8 @@ case $1 in
     mkdir -p "$work/config/glib-2.0/settings"
     printf '[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n' \
       >"$work/config/glib-2.0/settings/keyfile"
-    export GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME=$work/config
+    # Read only on a GNOME-like desktop.
+    export GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME=$work/config XDG_CURRENT_DESKTOP=ubuntu:GNOME
     start_calc
     win=$(find_window "$title") || fail "no window titled \"$title\""
     expect_text hc-display "0."
@@ -154,11 +155,27 @@ case $1 in
       sleep 0.1
     done
     # Without the schema there is no such setting: the calculator starts in its own colours.
-    XDG_DATA_DIRS=$work/none start_calc
-    win=$(find_window "$title") || fail "no window without the schema"
-    expect_text display "0."
-    expect_text keyC "C"
-    [ -s "$work/calc.err" ] && fail "without the schema: $(cat "$work/calc.err")"
+    # On another desktop GNOME's setting is not the desktop's: the same, and nothing of GLib is
+    # loaded to read it.
+    for other in "XDG_DATA_DIRS=$work/none" XDG_CURRENT_DESKTOP=KDE; do
+      env "$other" XDG_STATE_HOME="$(mktemp -d "$work/state.XXXXXX")" "$juvcalc" \
+        >"$work/calc.out" 2>"$work/calc.err" &
+      calc_pid=$!
+      win=$(find_window "$title") || fail "no window with $other"
+      expect_text display "0."
+      expect_text keyC "C"
+      [ -s "$work/calc.err" ] && fail "with $other: $(cat "$work/calc.err")"
+      if [ "$other" = XDG_CURRENT_DESKTOP=KDE ] && grep -q juvcalc-accessibility "/proc/$calc_pid/maps"; then
+        fail "the accessibility module is loaded on another desktop"
+      fi
+      kill "$calc_pid"
+      wait "$calc_pid" 2>/dev/null || true
+      calc_pid=""
+      for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
+        sleep 0.1
+      done
+    done
     ;;
 
   *)
