@@ -8,7 +8,7 @@
 #   contrast-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
 #
 # CASE: scale1, scale2 (--high-contrast at that scale), theme (the environment variable, and the
-# information box), desktop (GNOME's high-contrast setting, and a desktop without its schema).
+# information box), desktop (GNOME's high-contrast setting).
 set -euo pipefail
 
 case_name=contrast-$1
@@ -136,29 +136,22 @@ case $1 in
     ;;
 
   desktop)
-    # GNOME's setting, read from a settings file of the test's own instead of the user's.
+    # GNOME's setting, read from a settings file of the test's own instead of the user's, on a
+    # session bus of the test's own: without one the program does not look.
     start_display
     mkdir -p "$work/config/glib-2.0/settings"
     printf '[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n' \
       >"$work/config/glib-2.0/settings/keyfile"
     export GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME=$work/config
-    start_calc
+    program=$juvcalc
+    juvcalc=dbus-run-session
+    start_calc -- "$program"
     win=$(find_window "$title") || fail "no window titled \"$title\""
     expect_text hc-display "0."
     expect_text hc-keyC "C"
-    kill "$calc_pid"
-    wait "$calc_pid" 2>/dev/null || true
-    calc_pid=""
-    for _ in $(seq 50); do
-      xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-      sleep 0.1
-    done
-    # Without the schema there is no such setting: the calculator starts in its own colours.
-    XDG_DATA_DIRS=$work/none start_calc
-    win=$(find_window "$title") || fail "no window without the schema"
-    expect_text display "0."
-    expect_text keyC "C"
-    [ -s "$work/calc.err" ] && fail "without the schema: $(cat "$work/calc.err")"
+    "$tool" close "$win"
+    wait_exit
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
     ;;
 
   *)

@@ -4,11 +4,31 @@
 
 #include <gio/gio.h>
 
+#include <cstdlib>
+#include <filesystem>
+
 #include "toolkit/fltk/Fltk.h"
 
 namespace juv {
 
+namespace {
+
+// GSettings' usual backend watches the setting over the session bus, and without one it would
+// try to start a bus of its own; a desktop session that has the setting runs one.
+bool HasSessionBus() {
+  if (const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) {
+    return true;
+  }
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code error;
+  return runtime && *runtime &&
+         std::filesystem::exists(std::filesystem::path(runtime) / "bus", error);
+}
+
+}  // namespace
+
 bool TFltkPlatform::DesktopHighContrast() {
+  if (!HasSessionBus()) return false;
   GSettingsSchemaSource* source = g_settings_schema_source_get_default();
   if (!source) return false;
   GSettingsSchema* schema =
