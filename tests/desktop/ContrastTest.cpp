@@ -2,10 +2,13 @@
 // control is drawn in (Palette.h) and the black-and-white scheme they resolve to.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "toolkit/Palette.h"
 #include "toolkit/PanelPaint.h"
+#include "toolkit/fltk/Fltk.h"
 #include "toolkit/fltk/FltkLook.h"
 #include "toolkit/headless/Headless.h"
 
@@ -142,6 +145,44 @@ TEST_F(ContrastTest, TheBlackAndWhiteSchemeSetsEveryTextApartFromItsBackground) 
   }
   SetHighContrast(false);
   EXPECT_EQ(fltk::SystemColorValue(ColorButtonFace), 0xC8D0D4u);
+}
+
+// An environment variable set for one test, and given back after it.
+class TEnvironment {
+ public:
+  TEnvironment(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) {
+      old_ = old;
+      had_ = true;
+    }
+    if (value) {
+      setenv(name, value, 1);
+    } else {
+      unsetenv(name);
+    }
+  }
+  ~TEnvironment() {
+    if (had_) {
+      setenv(name_, old_.c_str(), 1);
+    } else {
+      unsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// A desktop without GNOME's schemas, on a session bus (an address is all the program looks for):
+// no setting, and GSettings, which aborts on a schema it cannot find, is not asked for it.
+TEST(DesktopContrastTest, ADesktopWithoutTheSchemaHasNoSetting) {
+  const TEnvironment data("XDG_DATA_DIRS", "/nonexistent");
+  const TEnvironment schemas("GSETTINGS_SCHEMA_DIR", nullptr);
+  const TEnvironment bus("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+  const TEnvironment desktop("XDG_CURRENT_DESKTOP", "GNOME");
+  EXPECT_FALSE(TFltkPlatform::DesktopHighContrast());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #   contrast-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
 #
 # CASE: scale1, scale2 (--high-contrast at that scale), theme (the environment variable, and the
-# information box), desktop (GNOME's high-contrast setting, and a desktop without its schema).
+# information box), desktop (GNOME's high-contrast setting).
 set -euo pipefail
 
 case_name=contrast-$1
@@ -136,46 +136,35 @@ case $1 in
     ;;
 
   desktop)
-    # GNOME's setting, read from a settings file of the test's own instead of the user's.
+    # GNOME's setting, read from a settings file of the test's own instead of the user's, on a
+    # session bus of the test's own: without one the program does not look.
     start_display
     mkdir -p "$work/config/glib-2.0/settings"
     printf '[org/gnome/desktop/a11y/interface]\nhigh-contrast=true\n' \
       >"$work/config/glib-2.0/settings/keyfile"
     # Read only on a GNOME-like desktop.
     export GSETTINGS_BACKEND=keyfile XDG_CONFIG_HOME=$work/config XDG_CURRENT_DESKTOP=ubuntu:GNOME
-    start_calc
+    program=$juvcalc
+    juvcalc=dbus-run-session
+    start_calc -- "$program"
     win=$(find_window "$title") || fail "no window titled \"$title\""
     expect_text hc-display "0."
     expect_text hc-keyC "C"
-    kill "$calc_pid"
-    wait "$calc_pid" 2>/dev/null || true
-    calc_pid=""
-    for _ in $(seq 50); do
-      xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-      sleep 0.1
-    done
-    # Without the schema there is no such setting: the calculator starts in its own colours.
-    # On another desktop GNOME's setting is not the desktop's: the same, and nothing of GLib is
-    # loaded to read it.
-    for other in "XDG_DATA_DIRS=$work/none" XDG_CURRENT_DESKTOP=KDE; do
-      env "$other" XDG_STATE_HOME="$(mktemp -d "$work/state.XXXXXX")" "$juvcalc" \
-        >"$work/calc.out" 2>"$work/calc.err" &
-      calc_pid=$!
-      win=$(find_window "$title") || fail "no window with $other"
-      expect_text display "0."
-      expect_text keyC "C"
-      [ -s "$work/calc.err" ] && fail "with $other: $(cat "$work/calc.err")"
-      if [ "$other" = XDG_CURRENT_DESKTOP=KDE ] && grep -q juvcalc-accessibility "/proc/$calc_pid/maps"; then
-        fail "the accessibility module is loaded on another desktop"
-      fi
-      kill "$calc_pid"
-      wait "$calc_pid" 2>/dev/null || true
-      calc_pid=""
-      for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
-        sleep 0.1
-      done
-    done
+    "$tool" close "$win"
+    wait_exit
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
+    # On another desktop GNOME's setting is not the desktop's: the calculator starts in its own
+    # colours, and nothing of GLib is loaded to read it.
+    XDG_CURRENT_DESKTOP=KDE NO_AT_BRIDGE=1 start_calc -- "$program"
+    win=$(find_window "$title") || fail "no window on another desktop"
+    expect_text display "0."
+    expect_text keyC "C"
+    calc=$(pgrep -P "$calc_pid" -x "$(basename "$program")") || fail "no program in the session"
+    grep -q juvcalc-accessibility "/proc/$calc/maps" &&
+      fail "the accessibility module is loaded on another desktop"
+    "$tool" close "$win"
+    wait_exit
+    [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
     ;;
 
   *)

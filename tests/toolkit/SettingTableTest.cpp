@@ -84,6 +84,10 @@ TEST_F(SettingTableTest, EverySettingIsLoggedByItsNameAndValue) {
   ExpectLast(TSetting::Cursor, label, "Cursor 0x00007F00");
   label->SetRoleName("Display");
   ExpectLast(TSetting::RoleName, label, "RoleName Display");
+  label->SetAccessibleName("Result");
+  ExpectLast(TSetting::AccessibleName, label, "AccessibleName Result");
+  label->SetAccessibleDescription("/-/, shortcut F9");
+  ExpectLast(TSetting::AccessibleDescription, label, "AccessibleDescription /-/, shortcut F9");
   // A label's alignment is its style's type bits; a panel's is its own.
   label->SetTextAlign(2);
   ExpectLast(TSetting::TextAlign, label, "TextAlign 0x50000101");

@@ -100,10 +100,21 @@ bool Set(const char* name) {
   return value && *value;
 }
 
+// A session bus is named, or sits where the session's runtime folder keeps it.
+bool SessionBusMayRun() {
+  if (Set("DBUS_SESSION_BUS_ADDRESS")) return true;
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  struct stat status;
+  return runtime && *runtime && stat((std::string(runtime) + "/bus").c_str(), &status) == 0;
+}
+
 // A GNOME-like desktop, the only kind that reads this setting (elsewhere GNOME's schemas are
-// often installed too, and a value left in them is not the desktop's), and a compiled schema
-// folder where GSettings looks. Both are read without loading anything, in some microseconds.
+// often installed too, and a value left in them is not the desktop's); its session bus
+// (without one, GSettings' usual backend would try to start a bus of its own to watch the
+// setting); and a compiled schema folder where GSettings looks. All are read without loading
+// anything, in some microseconds.
 bool MayHaveDesktopContrast() {
+  if (!SessionBusMayRun()) return false;
   const char* desktops = std::getenv("XDG_CURRENT_DESKTOP");
   if (!desktops) return false;
   bool gnomeLike = false;
@@ -146,11 +157,7 @@ bool MayHaveBus() {
   if (const char* off = std::getenv("NO_AT_BRIDGE"); off && std::string_view(off) == "1") {
     return false;
   }
-  if (Set("AT_SPI_BUS_ADDRESS") || Set("DBUS_SESSION_BUS_ADDRESS")) return true;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-    struct stat status;
-    if (stat((std::string(runtime) + "/bus").c_str(), &status) == 0) return true;
-  }
+  if (Set("AT_SPI_BUS_ADDRESS") || SessionBusMayRun()) return true;
   const Atom atom = XInternAtom(fl_display, "AT_SPI_BUS", True);
   if (atom == None) return false;
   Atom type = None;
