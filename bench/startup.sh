@@ -21,6 +21,11 @@
 # it: no session bus, map 261 -> 467 ms, CPU 50 -> 64 ms, peak RSS 8.7 -> 12.3 MB; with the
 # accessibility bus running, map 350 -> 412 ms, CPU 65 -> 90 ms, peak RSS 8.7 -> 14.2 MB (the
 # map times move with the load; most of the rest is loading GLib, GIO, ATK and the bridge).
+# With the bridge linked into juvcalc and with it in a module loaded only where it is of use,
+# both under the same load: no session bus, map 105 -> 54 ms, CPU 78 -> 49 ms, peak RSS 14.0 ->
+# 9.4 MB; with the accessibility bus running (the module loaded once the window shows), map
+# 97 -> 69 ms, CPU 86 -> 73 ms, peak RSS 14.6 -> 15.2 MB (the module carries a C++ runtime of its
+# own beside the static one).
 set -euo pipefail
 if [ "${JUV_BENCH_BUS:-}" = 1 ] && [ -z "${JUV_BENCH_IN_BUS:-}" ]; then
   exec env JUV_BENCH_IN_BUS=1 dbus-run-session -- bash "$0" "$@"
