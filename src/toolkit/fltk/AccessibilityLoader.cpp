@@ -1,7 +1,7 @@
 // The backend's side of the accessibility module (AccessibilityModule.h): GLib, GIO, ATK and the
-// bridge cost a start some 15 ms of processor time and 3.5 MB, so the program loads them only
-// where they can be of use. Until the module is loaded, and when it never is, the backend's
-// calls (Accessibility.h) do nothing.
+// bridge cost a start some 15 to 30 ms of processor time and 3.5 to 4.6 MB, so the program loads
+// them only where they can be of use. Until the module is loaded, and when it never is, the
+// backend's calls (Accessibility.h) do nothing.
 //
 // The module is looked for beside the program (a build tree), else in the folder it is installed
 // to; never in a folder the environment names, so that nothing outside can make the program run
