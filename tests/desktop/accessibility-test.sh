@@ -5,7 +5,7 @@
 #
 #   accessibility-test.sh CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL SHOTS_DIR
 #
-# CASE: tree, off (NO_AT_BRIDGE=1), no-bus, silent-bus, orca (Debian's Orca speaks each result
+# CASE: tree, off (NO_AT_BRIDGE=1), no-bus, gone-bus, silent-bus, orca (Debian's Orca speaks each result
 # computed from the keyboard; its SPEECH OUTPUT lines are read from its debug log).
 set -euo pipefail
 
@@ -60,6 +60,12 @@ case $1 in
       off "$juvcalc" "$script" "$tool"
     ;;
   no-bus)
+    start_display
+    starts_and_works
+    ;;
+  gone-bus)
+    # A session bus address whose socket is not there: the connection fails at once.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/gone"
     start_display
     starts_and_works
     ;;
