@@ -5,8 +5,9 @@
 #
 #   accessibility-test.sh CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL SHOTS_DIR
 #
-# CASE: tree, off (NO_AT_BRIDGE=1), no-bus (the bridge's module never loaded), silent-bus, orca (Debian's Orca speaks each result
-# computed from the keyboard; its SPEECH OUTPUT lines are read from its debug log).
+# CASE: tree, off (NO_AT_BRIDGE=1), no-bus (the bridge's module never loaded), gone-bus,
+# silent-bus, orca (Debian's Orca speaks each result computed from the keyboard; its SPEECH
+# OUTPUT lines are read from its debug log).
 set -euo pipefail
 
 case_name=accessibility-$1
@@ -73,6 +74,12 @@ case $1 in
     start_display
     expect_unloaded=1 starts_and_works
     NO_AT_BRIDGE=1 expect_unloaded=1 starts_and_works
+    ;;
+  gone-bus)
+    # A session bus address whose socket is not there: the connection fails at once.
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/gone"
+    start_display
+    starts_and_works
     ;;
   silent-bus)
     # A session bus that takes the connection and never says a word.

@@ -385,7 +385,11 @@ void GiveUp(void* = nullptr) {
   g_cancellable_cancel(g.Cancellable);
   g_clear_object(&g.Cancellable);
   g_clear_object(&g.Session);
-  g.Loop.reset();
+  // Giving up may come from a reply inside the loop's own dispatch: the loop goes once that has
+  // returned.
+  Defer([] {
+    if (g.Phase == TPhase::Off) g.Loop.reset();
+  });
 }
 
 void Found(GObject* source, GAsyncResult* result, gpointer) {

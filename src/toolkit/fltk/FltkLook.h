@@ -45,7 +45,8 @@ int WindowFrameWidth(std::uint32_t style, std::uint32_t exStyle);
 // the top-left one.
 void FrameRect(const TPaintRect& rect, Fl_Color topLeft, Fl_Color bottomRight);
 void FillRect(const TPaintRect& rect, Fl_Color color);
-// The dotted rectangle of keyboard focus, in a colour that stands out from what it is drawn on.
+// The dotted rectangle of keyboard focus (solid in high contrast), in a colour that stands out
+// from what it is drawn on.
 void DrawFocusRect(const TPaintRect& rect, Fl_Color color);
 
 // Carries out a panel's paint plan with its client rectangle placed at `client`.
