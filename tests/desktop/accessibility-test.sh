@@ -108,7 +108,15 @@ while True:
     SPEECHD_CMD=/bin/false /usr/bin/python3 "$(dirname "$0")/orca-run.py" -u "$work/orca" \
       -d braille --debug-file "$work/orca.log" >"$work/orca.out" 2>&1 &
     orca_pid=$!
-    trap 'kill $orca_pid 2>/dev/null || true; cleanup' EXIT
+    # Orca refuses to start while another of the user's runs, so a test run right after this
+    # one needs this Orca gone, not just told to go.
+    stop_orca() {
+      kill "$orca_pid" 2>/dev/null || return 0
+      for _ in $(seq 50); do kill -0 "$orca_pid" 2>/dev/null || return 0; sleep 0.1; done
+      kill -KILL "$orca_pid" 2>/dev/null || true
+      wait "$orca_pid" 2>/dev/null || true
+    }
+    trap 'stop_orca; cleanup' EXIT
     for _ in $(seq 300); do grep -q "Starting ATSPI registry" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
     grep -q "Starting ATSPI registry" "$work/orca.log" || fail "Orca did not start: $(cat "$work/orca.out")"
     start_calc --no-state
