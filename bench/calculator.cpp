@@ -79,7 +79,7 @@ void BM_KeyPress_PlusWithOperationPending(benchmark::State& state) {
       [&](THeadlessPlatform& platform, TMainNetwork& n) {
         // "+" with nothing pending makes addition pending; every later "+" completes it.
         n.XValue->SetDefault(x);
-        platform.Click(n.KeyPlus->Control());
+        platform.Click(n.Find<TOZButton>("KeyPlus")->Control());
       },
       [&](TMainNetwork& n) {
         n.XValue->SetDefault(x);

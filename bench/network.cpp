@@ -20,8 +20,8 @@ using namespace juv;
 class TBenchStage : public TContainer {
  public:
   TBenchStage() {
-    Boundary = Create<TOZEditMulti>();
-    StageHub = Create<TOZHub>();
+    Boundary = Create<TOZEditMulti>("Boundary");
+    StageHub = Create<TOZHub>("StageHub");
 
     Boundary->ExitCount = 1;
     Boundary->SetEntryCount(1);

@@ -92,10 +92,11 @@ void TKeptState::Attach(TOZMainForm& form, TMainNetwork& network) {
                                              history_);
   if (!store_) return;
 
-  // M goes back into its cell, which shows it on the M panel as "MS" would have.
+  // M goes back through the memory block's entry, which shows it on the M panel as "MS" would
+  // have.
   if (settings_.Memory) {
     TData m = MemoryValue(*settings_.Memory);
-    network.MemoryKeysBlock->MemoryCell->InValue(m, 0);
+    network.MemoryKeys->InEntry(m, TMemoryKeys::EntryRestore - 1);
   }
   if (settings_.Angle == 'G') {
     network.RadioG->SetChecked(0);  // the element checks its box on 0
@@ -107,7 +108,7 @@ void TKeptState::Attach(TOZMainForm& form, TMainNetwork& network) {
                 [this](TData&, TNetworkTaps::TPass pass) {
                   pass();
                   TData m;
-                  network_->MemoryKeysBlock->MemoryCell->ValValue(m, 0);
+                  network_->MemoryKeys->ValExport(m, TMemoryKeys::ExportM - 1);
                   settings_.Memory = KeptMemory(m);
                   SaveSettings();
                 });

@@ -165,6 +165,8 @@ class TScript {
     } else if (command == "accessible") {
       NoArgument(command, hasArgument);
       Accessible();
+    } else if (command == "where") {
+      Where(*Control(argument));
     } else if (command == "restart") {
       NoArgument(command, hasArgument);
       restart_ = platform_->Close(form_->FormControl());
@@ -187,6 +189,19 @@ class TScript {
          << "m: " << n.MemoryPanel->Panel()->Control()->Text() << '\n'
          << "clock: " << n.ClockPanel->Panel()->Control()->Text() << '\n'
          << "radio: " << radio << '\n'
+         << std::flush;
+  }
+
+  // Where the control is in its window's client area, at scale 1, as LEFT TOP WIDTH HEIGHT: what
+  // a test that drives a real window needs to point at it.
+  void Where(const TControl& control) const {
+    std::int32_t left = 0, top = 0;
+    for (const TControl* c = &control; c && c->Kind() != TControlKind::Form; c = c->Parent()) {
+      left += c->Left();
+      top += c->Top();
+    }
+    out_ << "where: " << left << ' ' << top << ' ' << control.Width() << ' ' << control.Height()
+         << '\n'
          << std::flush;
   }
 

@@ -2,54 +2,36 @@
 
 #include <utility>
 
-#include "calculator/Look.h"
+#include "calculator/Face.h"
 
 namespace juv {
 
-namespace {
-
-// The clock's text centred in yellow on navy, without bevels; the weekday list is never shown.
-constexpr TLook kPanelLook = {.Role = "ClockTextPanel",
-                              .Name = "Clock",
-                              .Bounds = {85, 250, 145, 20},
-                              .Font = {.Color = kYellow},
-                              .Color = kNavy,
-                              .TextAlign = kAlignCentre};
-constexpr TLook kListLook = {.Role = "WeekdayList",
-                             .Name = "Weekdays",
-                             .Bounds = {119, 189, 55, 80},
-                             .Color = kSystemWindow,
-                             .SunkenEdge = true,
-                             .Visible = 0};
-
-}  // namespace
-
 TClockPanel::TClockPanel(TControl* parentControl) {
-  auto panel = MakePanel(parentControl, kPanelLook);
-  Boundary = Create<TOZEditMulti>();
-  ClockTextPanel = AdoptPanel(std::move(panel));
-  ClockHourMinute = Create<TOZMemory>();
-  BlinkSwitch = Create<TOZSwitch>();
-  ClockHourSep = Create<TOZMemory>();
-  ClockTimer = Create<TOZTimer>();
-  WeekdayNumber = Create<TOZConvertor>();
-  AddDate = Create<TOZStrCat>();
-  ColonText = Create<TOZDoData>();
-  AddMinutes = Create<TOZStrCat>();
-  MinuteTime = Create<TOZTime>();
-  AddSeparator = Create<TOZStrCat>();
-  DateText = Create<TOZTime>();
-  ClockTimeDate = Create<TOZMemory>();
-  AddWeekday = Create<TOZStrCat>();
-  WeekdayRead = Create<TOZArrayRW>();
-  ClockTickHub = Create<TOZHub>();
-  WeekdayTime = Create<TOZTime>();
-  HourText = Create<TOZMultiElement>();
-  BlinkTest = Create<TOZIf_else>();
-  HourTime = Create<TOZTime>();
-  SeparatorCell = Create<TOZMemory>();
-  BlinkState = Create<TOZMemory>();
-  WeekdayList = Create<TOZListBox>(ClockTextPanel->Control());
+  auto panel = MakePanel(parentControl, face::kClockPanel);
+  Boundary = Create<TOZEditMulti>("Boundary");
+  ClockTextPanel = AdoptPanel("ClockTextPanel", std::move(panel));
+  ClockHourMinute = Create<TOZMemory>("ClockHourMinute");
+  BlinkSwitch = Create<TOZSwitch>("BlinkSwitch");
+  ClockHourSep = Create<TOZMemory>("ClockHourSep");
+  ClockTimer = Create<TOZTimer>("ClockTimer");
+  WeekdayNumber = Create<TOZConvertor>("WeekdayNumber");
+  AddDate = Create<TOZStrCat>("AddDate");
+  ColonText = Create<TOZDoData>("ColonText");
+  AddMinutes = Create<TOZStrCat>("AddMinutes");
+  MinuteTime = Create<TOZTime>("MinuteTime");
+  AddSeparator = Create<TOZStrCat>("AddSeparator");
+  DateText = Create<TOZTime>("DateText");
+  ClockTimeDate = Create<TOZMemory>("ClockTimeDate");
+  AddWeekday = Create<TOZStrCat>("AddWeekday");
+  WeekdayRead = Create<TOZArrayRW>("WeekdayRead");
+  ClockTickHub = Create<TOZHub>("ClockTickHub");
+  WeekdayTime = Create<TOZTime>("WeekdayTime");
+  HourText = Create<TOZMultiElement>("HourText");
+  BlinkTest = Create<TOZIf_else>("BlinkTest");
+  HourTime = Create<TOZTime>("HourTime");
+  SeparatorCell = Create<TOZMemory>("SeparatorCell");
+  BlinkState = Create<TOZMemory>("BlinkState");
+  WeekdayList = Create<TOZListBox>("WeekdayList", ClockTextPanel->Control());
 
   Boundary->ExitCount = 0;
   Boundary->SetEntryCount(0);
@@ -144,7 +126,7 @@ TClockPanel::TClockPanel(TControl* parentControl) {
 
   // Never shown: it only holds the weekday names, Sunday first, for WeekdayRead.
   WeekdayList->Strings = ResourceText("Str3");
-  ApplyLook(WeekdayList, kListLook);
+  ApplyLooks(Elements(), face::kClock);
 }
 
 }  // namespace juv

@@ -2,55 +2,29 @@
 
 #include <utility>
 
-#include "calculator/Look.h"
+#include "calculator/Face.h"
 
 namespace juv {
 
-namespace {
-
-constexpr TLook kPanelLook = {.Role = "DigitPadPanel",
-                              .Name = "Digits",
-                              .Bounds = {20, 60, 85, 85},
-                              .Color = kSystemInfoText,
-                              .BorderWidth = 5};
-
-// The key in `column` and `row` of the pad, counted from 0 at the top left: keys 25 pixels wide
-// and 5 apart, so that the panel's colour shows in the gaps. A screen reader reads a digit well
-// as it is, so the digit is also the key's name.
-constexpr TLook DigitKey(const char* role, const char* caption, std::int32_t column,
-                         std::int32_t row) {
-  return {.Role = role, .Name = caption, .Bounds = {30 * column, 30 * row}, .Caption = caption};
-}
-constexpr TLook kKeyLooks[] = {
-    DigitKey("KeyOne", "1", 0, 0),   DigitKey("KeyTwo", "2", 1, 0),
-    DigitKey("KeyThree", "3", 2, 0), DigitKey("KeyFour", "4", 0, 1),
-    DigitKey("KeyFive", "5", 1, 1),  DigitKey("KeySix", "6", 2, 1),
-    DigitKey("KeySeven", "7", 0, 2), DigitKey("KeyEight", "8", 1, 2),
-    DigitKey("KeyNine", "9", 2, 2),
-};
-
-}  // namespace
-
 TDigitPad::TDigitPad(TControl* parentControl) {
-  auto panel = MakePanel(parentControl, kPanelLook);
-  Boundary = Create<TOZEditMulti>();
-  DigitPadPanel = AdoptPanel(std::move(panel));
+  auto panel = MakePanel(parentControl, face::kDigitPadPanel);
+  Boundary = Create<TOZEditMulti>("Boundary");
+  DigitPadPanel = AdoptPanel("DigitPadPanel", std::move(panel));
   TControl* pad = DigitPadPanel->Control();
-  KeyEight = Create<TOZButton>(pad);
-  KeySeven = Create<TOZButton>(pad);
-  KeyOne = Create<TOZButton>(pad);
-  KeyTwo = Create<TOZButton>(pad);
-  KeyThree = Create<TOZButton>(pad);
-  DigitIndex = Create<TOZChanelToIndex>();
-  KeyFive = Create<TOZButton>(pad);
-  KeySix = Create<TOZButton>(pad);
-  KeyFour = Create<TOZButton>(pad);
-  KeyNine = Create<TOZButton>(pad);
+  KeyEight = Create<TOZButton>("KeyEight", pad);
+  KeySeven = Create<TOZButton>("KeySeven", pad);
+  KeyOne = Create<TOZButton>("KeyOne", pad);
+  KeyTwo = Create<TOZButton>("KeyTwo", pad);
+  KeyThree = Create<TOZButton>("KeyThree", pad);
+  DigitIndex = Create<TOZChanelToIndex>("DigitIndex");
+  KeyFive = Create<TOZButton>("KeyFive", pad);
+  KeySix = Create<TOZButton>("KeySix", pad);
+  KeyFour = Create<TOZButton>("KeyFour", pad);
+  KeyNine = Create<TOZButton>("KeyNine", pad);
 
   // The keys take their looks in the order of the table; Tab still follows the order they were
   // made in.
-  ApplyLooks(kKeyLooks, KeyOne, KeyTwo, KeyThree, KeyFour, KeyFive, KeySix, KeySeven, KeyEight,
-             KeyNine);
+  ApplyLooks(Elements(), face::kDigitKeys);
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

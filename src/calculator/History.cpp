@@ -3,13 +3,16 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
+#include <span>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
+#include "calculator/Face.h"
 #include "calculator/blocks/Factorial.h"
 #include "calculator/blocks/FormulaCheck.h"
 #include "calculator/blocks/FormulaEval.h"
-#include "calculator/blocks/OperationEval.h"
 #include "calculator/blocks/PendingOperation.h"
 #include "calculator/blocks/UnaryOps.h"
 
@@ -84,6 +87,30 @@ std::string PositiveNumber(double value) {
   return GeneralForm(value, 17);
 }
 
+// A notation of the formula language with %1, %2, ... standing for `values`, blanks left out.
+// A negative value is put in parentheses where the language would read its sign otherwise: after
+// an operator, which refuses it, and before "!", which binds tighter than the sign.
+std::string Written(std::string_view notation, std::initializer_list<double> values) {
+  std::string text;
+  for (std::size_t i = 0; i < notation.size(); ++i) {
+    const char c = notation[i];
+    if (c == ' ' || c == '\t') continue;
+    const std::size_t k = i + 1 < notation.size() ? notation[i + 1] - '0' : 0;
+    if (c != '%' || k < 1 || k > values.size()) {
+      text += c;
+      continue;
+    }
+    const double value = values.begin()[k - 1];
+    const std::string number = FormulaNumber(value);
+    const std::size_t next = notation.find_first_not_of(" \t", i + 2);
+    const bool afterOperator = !text.empty() && text.back() != '(';
+    const bool beforeFactorial = next != std::string_view::npos && notation[next] == '!';
+    text += value < 0 && (afterOperator || beforeFactorial) ? "(" + number + ")" : number;
+    ++i;
+  }
+  return text;
+}
+
 std::string Trimmed(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
@@ -155,34 +182,36 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, TRecorded recorded)
     pass();
   });
 
-  // Sqrt and x^2 share UnaryOps' exits with "/-/", so their keys say which one is running.
-  taps_.Splice(n.KeySqrt->OutClick, [this](TData&, TPass pass) {
-    unaryLeft_ = "sqrt(" + FormulaNumber(X()) + ")";
-    pass();
-    unaryLeft_.clear();
-  });
-  taps_.Splice(n.KeySquare->OutClick, [this](TData&, TPass pass) {
-    unaryLeft_ = "sqr(" + FormulaNumber(X()) + ")";
-    pass();
-    unaryLeft_.clear();
-  });
+  // A key that computes on its own (Sqrt, x^2, x!) says in its row how the tape writes it; the
+  // exits of its block say when, and how it ended. "/-/" shares UnaryOps' exits, but has no
+  // notation, so it writes nothing.
+  for (std::span<const TLook> group : face::kAll) {
+    for (const TLook& row : group) {
+      if (*row.Tape == 0) continue;
+      auto* key = n.Find<TOZButton>(row.Role);
+      if (!key) throw std::logic_error(std::string("the tape finds no key ") + row.Role);
+      const char* notation = row.Tape;
+      taps_.Splice(key->OutClick, [this, notation](TData&, TPass pass) {
+        keyLeft_ = Written(notation, {X()});
+        pass();
+        keyLeft_.clear();
+      });
+    }
+  }
   taps_.Splice(n.UnaryOps->OutExit(TUnaryOps::ExitResult), [this](TData&, TPass pass) {
     pass();
-    if (!unaryLeft_.empty()) Record(std::exchange(unaryLeft_, {}), Shown());
+    if (!keyLeft_.empty()) Record(std::exchange(keyLeft_, {}), Shown());
   });
   taps_.Splice(n.UnaryOps->OutExit(TUnaryOps::ExitError), [this](TData&, TPass pass) {
-    if (!unaryLeft_.empty()) Record(std::exchange(unaryLeft_, {}), "Error.");
+    if (!keyLeft_.empty()) Record(std::exchange(keyLeft_, {}), "Error.");
     pass();
   });
-
   // x! reports a result and a failure (outside 0 to 17) on exits of its own; both reach the
   // display at once.
   for (std::size_t exit : {TFactorial::ExitResult, TFactorial::ExitOutOfRange}) {
     taps_.Splice(n.Factorial->OutExit(exit), [this](TData&, TPass pass) {
-      const double x = X();
-      const std::string left = (x < 0 ? "(" + FormulaNumber(x) + ")" : FormulaNumber(x)) + "!";
       pass();
-      Record(left, Shown());
+      if (!keyLeft_.empty()) Record(std::exchange(keyLeft_, {}), Shown());
     });
   }
 
@@ -216,25 +245,12 @@ double TCalculationTape::Y() const {
   return AsReal(y);
 }
 
-// The operation's own formula template ("%1+%2", "%1~%2", ...) with Y for %1 and X for %2, blanks
-// left out. A negative X needs parentheses: the language refuses a sign right after an operator.
+// The operation's own formula ("%1+%2", "%1~%2", ...), as the block exports it, with Y for %1
+// and X for %2.
 std::string TCalculationTape::OperationLeft() const {
-  const std::string_view pattern =
-      network_.ArithmeticBlock->OperationEvalBlock->OpParser->MathStr();
-  const double x = X();
-  const std::string xText = x < 0 ? "(" + FormulaNumber(x) + ")" : FormulaNumber(x);
-  std::string left;
-  for (std::size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == ' ' || pattern[i] == '\t') continue;
-    if (pattern[i] == '%' && i + 1 < pattern.size() &&
-        (pattern[i + 1] == '1' || pattern[i + 1] == '2')) {
-      left += pattern[i + 1] == '1' ? FormulaNumber(Y()) : xText;
-      ++i;
-      continue;
-    }
-    left += pattern[i];
-  }
-  return left;
+  TData formula;
+  network_.Arithmetic->ValExport(formula, TPendingOperation::ExportFormula - 1);
+  return Written(AsText(formula).view(), {Y(), X()});
 }
 
 std::string TCalculationTape::Shown() const {

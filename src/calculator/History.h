@@ -97,7 +97,7 @@ class TCalculationTape {
   TRecorded recorded_;
   TNetworkTaps taps_;
   bool clearing_ = false;               // inside a click of "C"
-  std::string unaryLeft_;               // set while Sqrt or x^2 runs
+  std::string keyLeft_;                 // set while a key with a notation of its own runs
   std::optional<std::string> formula_;  // the typed formula waiting for its evaluation
 };
 

@@ -3,25 +3,12 @@
 #include <filesystem>
 #include <system_error>
 
+#include "calculator/Face.h"
 #include "shell/Program.h"
 
 namespace juv {
 
 namespace {
-
-// A key and the role name of the control its shortcut clicks.
-struct TShortcut {
-  TKeyPress Press;
-  std::string_view Role;
-};
-
-constexpr TShortcut kShortcuts[] = {
-    {{VkEscape}, "KeyClear"},        {{'L', MkControl}, "KeyMC"},
-    {{'M', MkControl}, "KeyMS"},     {{'R', MkControl}, "KeyMR"},
-    {{'Q', MkControl}, "KeyMMinus"}, {{'P', MkControl}, "KeyMPlus"},
-    {{FunctionKey(9)}, "KeySign"},   {{FunctionKey(3)}, "RadioG"},
-    {{FunctionKey(4)}, "RadioR"},    {{VkBack, MkControl}, "KeyBackspace"},
-};
 
 constexpr TKeyPress kCopy{'C', MkControl};
 constexpr TKeyPress kHelp{FunctionKey(1)};
@@ -89,28 +76,6 @@ bool AllDigits(std::string_view text) {
 
 }  // namespace
 
-std::string ShortcutName(std::string_view role) {
-  for (const TShortcut& shortcut : kShortcuts) {
-    if (shortcut.Role != role) continue;
-    const auto [key, modifiers] = shortcut.Press;
-    std::string name;
-    if (modifiers & MkControl) name += "Ctrl+";
-    if (modifiers & MkShift) name += "Shift+";
-    if (modifiers & MkAlt) name += "Alt+";
-    if (key == VkEscape) {
-      name += "Escape";
-    } else if (key == VkBack) {
-      name += "Backspace";
-    } else if (key >= FunctionKey(1) && key <= FunctionKey(24)) {
-      name += "F" + std::to_string(key - FunctionKey(1) + 1);
-    } else {
-      name += static_cast<char>(key);  // a letter's or digit's code is its character
-    }
-    return name;
-  }
-  return {};
-}
-
 std::string DisplayNumber(std::string_view display) {
   std::string number;
   for (char c : display) {
@@ -128,7 +93,12 @@ std::string DisplayNumber(std::string_view display) {
 
 TKeyboard::TKeyboard(TFormWindow& form, TMainNetwork& network)
     : form_(form), display_(network.Display->Control()), entry_(network.EntryEdit->EditControl()) {
-  for (const TShortcut& shortcut : kShortcuts) keys_.push_back(FindRole(&form, shortcut.Role));
+  for (std::span<const TLook> group : face::kAll) {
+    for (const TLook& row : group) {
+      if (row.Shortcut.Key == 0) continue;
+      if (TControl* key = FindRole(&form, row.Role)) shortcuts_.push_back({row.Shortcut, key});
+    }
+  }
   form.SetFirstFocus(entry_);
   form.SetOnShortcut(MakeDelegate<&TKeyboard::Press>(this));
 }
@@ -138,9 +108,9 @@ TKeyboard::~TKeyboard() {
 }
 
 bool TKeyboard::Press(const TKeyPress& press) {
-  for (std::size_t i = 0; i < std::size(kShortcuts); ++i) {
-    if (kShortcuts[i].Press == press && keys_[i]) {
-      keys_[i]->UserClick();
+  for (const TShortcut& shortcut : shortcuts_) {
+    if (shortcut.Press == press) {
+      shortcut.Key->UserClick();
       return true;
     }
   }

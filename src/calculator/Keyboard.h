@@ -1,7 +1,7 @@
 // The calculator's keyboard. The entry field has the focus when the window first shows, so that
 // a formula can be typed and evaluated with Enter at once. The keys that typing cannot reach
 // have shortcuts that work wherever the focus is in the window, those Windows Calculator users
-// know (the table is kShortcuts in Keyboard.cpp):
+// know (each stands in its key's row in Face.h):
 //
 //   Esc C | Ctrl+L MC | Ctrl+M MS | Ctrl+R MR | Ctrl+Q M- | Ctrl+P M+ | F9 /-/ | F3 G | F4 R |
 //   Ctrl+Backspace <=
@@ -39,10 +39,6 @@ namespace juv {
 // "Error. ".
 std::string DisplayNumber(std::string_view display);
 
-// The shortcut that clicks the control of this role name, as the key names are written for
-// users and scripts ("F9", "Ctrl+M", "Escape", "Ctrl+Backspace"); empty when it has none.
-std::string ShortcutName(std::string_view role);
-
 class TKeyboard {
  public:
   // Gives the form its first focus and its shortcuts.
@@ -61,8 +57,12 @@ class TKeyboard {
   TFormWindow& form_;
   TControl* display_;
   TEditControl* entry_;
-  // The control each shortcut clicks, in the table's order.
-  std::vector<TControl*> keys_;
+  // Each shortcut and the control it clicks.
+  struct TShortcut {
+    TKeyPress Press;
+    TControl* Key;
+  };
+  std::vector<TShortcut> shortcuts_;
   // The guide last handed to the browser, for the message if the browser fails.
   std::string guide_;
 };

@@ -1,10 +1,21 @@
 #include "calculator/Look.h"
 
+#include <stdexcept>
 #include <string>
 
-#include "calculator/Keyboard.h"
-
 namespace juv {
+
+namespace {
+
+// ApplyLook for the element's own class; false when it is no control.
+template <class... Elements>
+bool ApplyLookAs(TObject& element, const TLook& look) {
+  return ((dynamic_cast<Elements*>(&element) &&
+           (ApplyLook(dynamic_cast<Elements*>(&element), look), true)) ||
+          ...);
+}
+
+}  // namespace
 
 void SetWindowLook(TOZWin& element, const TLook& look) {
   element.SetRoleName(look.Role);
@@ -28,13 +39,23 @@ void SetAccessibleLook(TControl& control, const TLook& look) {
       control.Kind() == TControlKind::Button || control.Kind() == TControlKind::RadioBox;
   std::string description;
   if (captionOnIt && caption != name) description = caption;
-  const std::string shortcut = ShortcutName(look.Role);
-  if (!shortcut.empty()) {
+  if (look.Shortcut.Key != 0) {
     if (!description.empty()) description += ", ";
-    description += "shortcut " + shortcut;
+    description += "shortcut " + KeyPressName(look.Shortcut);
   }
   control.SetAccessibleName(look.Name);
   control.SetAccessibleDescription(description);
+}
+
+void ApplyLooks(const TElementList& elements, std::span<const TLook> rows) {
+  for (const TLook& look : rows) {
+    TObject* element = elements.Find(look.Role);
+    if (!element) throw std::logic_error(std::string("no element for the look of ") + look.Role);
+    if (!ApplyLookAs<TOZButton, TOZLabel, TOZEdit, TOZRadioButton, TOZPanel, TOZListBox>(*element,
+                                                                                         look)) {
+      throw std::logic_error(std::string("the look of ") + look.Role + " is for no control");
+    }
+  }
 }
 
 }  // namespace juv

@@ -1,8 +1,7 @@
-// The look of the calculator's controls, kept as data: the main form and each panel keep the
-// looks of their controls together as TLook rows, and ApplyLook gives an element the settings of
-// its row and initialises it. A row names only what differs from a plain key of the calculator: 25
-// x 25, Arial 8 black, no colour of its own, a thin border, visible, no tooltip and no tab position
-// of its own.
+// The look of the calculator's controls, kept as data: one TLook row a control, all of them in
+// Face.h, and ApplyLook gives an element the settings of its row and initialises it. A row names
+// only what differs from a plain key of the calculator: 25 x 25, Arial 8 black, no colour of its
+// own, a thin border, visible, no tooltip and no tab position of its own.
 //
 // A row says how a control looks and what a screen reader calls it, never what it does: a key's
 // Data, the entry field's change routine and the items of a list are set by the wiring, before
@@ -10,17 +9,17 @@
 //
 // What a screen reader is told of a control: its name from the row, which says what the control
 // does ("Change sign"), and a description made of what the control shows and its shortcut
-// ("/-/, shortcut F9"; see SetAccessibleLook). The name stands in the row beside the caption, so
-// that the two are written, and changed, together.
+// ("/-/, shortcut F9"; see SetAccessibleLook). The name and the shortcut stand in the row beside
+// the caption, so that they are written, and changed, together.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
 
+#include "core/ElementList.h"
 #include "core/Helpers.h"
 #include "elements/visual/ozButton.h"
 #include "elements/visual/ozEdit.h"
@@ -29,6 +28,7 @@
 #include "elements/visual/ozPanel.h"
 #include "elements/visual/ozRadioButton.h"
 #include "toolkit/Constants.h"
+#include "toolkit/Keys.h"
 
 namespace juv {
 
@@ -96,22 +96,19 @@ struct TLook {
   std::uint8_t BevelInner = kNoBevel;
   std::uint32_t BevelWidth = 1;
   std::uint32_t BorderWidth = 0;
+  // The key that clicks the control wherever the focus is in the window; none when Key is 0.
+  TKeyPress Shortcut = {};
+  // How the history tape writes the calculation of a key that computes on its own, in the formula
+  // language with %1 for X: "sqrt(%1)". Empty for the other controls.
+  const char* Tape = "";
 };
-
-// The row of `table` for the element called `role`. A role the table lacks does not compile.
-consteval const TLook& LookOf(std::span<const TLook> table, std::string_view role) {
-  for (const TLook& look : table) {
-    if (look.Role == role) return look;
-  }
-  throw "the look table has no row for this role";
-}
 
 // The settings every windowed element takes from its row.
 void SetWindowLook(TOZWin& element, const TLook& look);
 
 // Gives the element's control the name of its row and a description: the caption printed on a
-// key or radio button, unless it says no more than the name, then the shortcut that clicks it
-// (ShortcutName), as "CAPTION, shortcut KEY". A control with neither gets none; a label's,
+// key or radio button, unless it says no more than the name, then the row's shortcut (as
+// KeyPressName writes it), as "CAPTION, shortcut KEY". A control with neither gets none; a label's,
 // panel's or entry field's caption is its text, which a screen reader reads as the content.
 void SetAccessibleLook(TControl& control, const TLook& look);
 
@@ -144,14 +141,10 @@ void ApplyLook(Element* element, const TLook& look) {
   SetAccessibleLook(*element->Control(), look);
 }
 
-// Gives each element the row at its place in `looks`: the first element the first row, and so
-// on; a list that is not as long as the table does not compile. The elements are set up in the
-// list's order, so it is for controls whose look does not depend on when the others take theirs.
-template <class... Elements>
-void ApplyLooks(std::span<const TLook, sizeof...(Elements)> looks, Elements*... elements) {
-  std::size_t row = 0;
-  (ApplyLook(elements, looks[row++]), ...);
-}
+// Gives each element that a row names (a control's role name is its element's name) the look of
+// its row, in the rows' order: a table of looks is applied by name, never by position. A row
+// whose element is missing, or is no control, is a wiring error and throws std::logic_error.
+void ApplyLooks(const TElementList& elements, std::span<const TLook> rows);
 
 // A panel container's panel on `parentControl`, set up and with its control made, so that the
 // container's keys can be created on it.

@@ -64,7 +64,7 @@
 
 #include "calculator/ClockPanel.h"
 #include "calculator/DigitPad.h"
-#include "calculator/Look.h"
+#include "calculator/Face.h"
 #include "calculator/MemoryKeys.h"
 #include "calculator/MemoryPanel.h"
 #include "calculator/YPanel.h"
@@ -86,107 +86,6 @@ namespace juv {
 
 namespace {
 
-// The form's controls but "C", top to bottom as the window shows them; the constructor names
-// them in the same order. The panels of the digits, the memory keys, the registers and the clock
-// bring their own looks.
-constexpr TFontLook kWhiteText = {.Color = kWhite};
-constexpr TLook kFormLook[] = {
-    {.Role = "Display",
-     .Name = "Result",
-     .Bounds = {20, 15, 280, 30},
-     .Caption = "0.",
-     .Font = {.Size = 26, .Style = FontItalic, .Color = kNavy},
-     .Color = kSystemGradientInactiveCaption,
-     .TextAlign = kAlignRight,
-     .HoverColor = kSystemMenuBar},
-
-    // Under the digit pad.
-    {.Role = "KeySign", .Name = "Change sign", .Bounds = {20, 150, 20, 25}, .Caption = "/-/"},
-    {.Role = "KeyZero", .Name = "0", .Bounds = {45, 150, 35, 25}, .Caption = "0"},
-    {.Role = "KeyPoint", .Name = "Decimal point", .Bounds = {85, 150, 20, 25}, .Caption = ","},
-
-    // Four columns of function and operator keys. The Symbol face draws "D" as a capital Delta.
-    {.Role = "KeySwap", .Name = "Exchange X and Y", .Bounds = {125, 60}, .Caption = "YX"},
-    {.Role = "KeyDivide", .Name = "Divide", .Bounds = {155, 60}, .Caption = "/"},
-    {.Role = "KeyBackspace", .Name = "Backspace", .Bounds = {195, 60}, .Caption = "<="},
-    {.Role = "KeyTripleZero", .Name = "Three zeros", .Bounds = {125, 90}, .Caption = "000"},
-    {.Role = "KeyMultiply", .Name = "Multiply", .Bounds = {155, 90}, .Caption = "x"},
-    {.Role = "KeySqrt", .Name = "Square root", .Bounds = {195, 90}, .Caption = "Sqrt"},
-    {.Role = "KeySquare", .Name = "Square", .Bounds = {225, 90}, .Caption = "x^2"},
-    {.Role = "KeyDoubleZero", .Name = "Two zeros", .Bounds = {125, 120}, .Caption = "00"},
-    {.Role = "KeyMinus", .Name = "Subtract", .Bounds = {155, 120}, .Caption = "-"},
-    {.Role = "KeyO",
-     .Name = "Omicron: the larger plus one",
-     .Bounds = {195, 120},
-     .Caption = "O",
-     .Font = {.Face = "Symbol"}},
-    {.Role = "KeyD",
-     .Name = "Delta: Y minus one",
-     .Bounds = {225, 120},
-     .Caption = "D",
-     .Font = {.Face = "Symbol", .Size = 14}},
-    {.Role = "KeyPlus", .Name = "Add", .Bounds = {125, 150, 55, 25}, .Caption = "+"},
-    {.Role = "KeyEquals", .Name = "Equals", .Bounds = {195, 150, 55, 25}, .Caption = "="},
-
-    // The registers' row: "Y:" and "M:" beside their panels, "x!" between them.
-    {.Role = "YCaption",
-     .Name = "Y register caption",
-     .Bounds = {21, 193, 10, 15},
-     .Caption = "Y:",
-     .Font = kWhiteText,
-     .Color = kPurple,
-     .Transparent = 1,
-     .AutoSize = 1},
-    {.Role = "KeyFactorial",
-     .Name = "Factorial",
-     .Bounds = {148, 193, 25, 15},
-     .Caption = "x!",
-     .Font = {.Size = 10}},
-    {.Role = "MemoryCaption",
-     .Name = "Memory caption",
-     .Bounds = {179, 192, 13, 15},
-     .Caption = "M:",
-     .Font = {.Color = kAqua},
-     .Color = kPurple,
-     .Transparent = 1,
-     .AutoSize = 1},
-
-    {.Role = "EntryEdit",
-     .Name = "Formula",
-     .Bounds = {20, 220, 280, 21},
-     .Caption = "0",
-     .Color = kSystemWindow,
-     .SunkenEdge = true},
-
-    // The bottom row: the angle unit of typed formulas, R for radians and G for degrees, on
-    // either side of the clock. Radians at start.
-    {.Role = "RadioR",
-     .Name = "Radians",
-     .Bounds = {50, 250, 30, 20},
-     .Caption = "R",
-     .Font = kWhiteText,
-     .Color = kSystemButtonFace,
-     .Transparent = 1,
-     .Checked = true},
-    {.Role = "RadioG",
-     .Name = "Degrees",
-     .Bounds = {235, 250, 30, 20},
-     .Caption = "G",
-     .Font = kWhiteText,
-     .Color = kSystemButtonFace,
-     .Transparent = 1},
-};
-
-// "C": red, with its tooltip ("Clear"), and place 5 in the Tab order. It takes its look apart
-// from the others, see the constructor.
-constexpr TLook kClearLook = {.Role = "KeyClear",
-                              .Name = "Clear",
-                              .Bounds = {225, 60},
-                              .Caption = "C",
-                              .Font = {.Color = kRed},
-                              .TabOrder = 5,
-                              .Hint = "Отчистить"};
-
 // The two one-shot delays of the form; why they wait is said at the top of this file.
 void SetUpDelay(TOZTimer* timer) {
   timer->SetInterval(60);
@@ -199,77 +98,77 @@ void SetUpDelay(TOZTimer* timer) {
 TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : elements_(elements) {
   TControl* const on = form.Control();
 
-  StartNumberHub = Create<TOZHub>();
-  ResultMerge = Create<TOZMultiElement>();
-  OperatorIndex = Create<TOZChanelToIndex>();
-  RadioG = Create<TOZRadioButton>(on);  // G: typed formulas take angles in degrees
-  ResultHub = Create<TOZHub>();
-  EntryEdit = Create<TOZEdit>(on);
-  SwapReadY = Create<TOZDoData>();
-  MemoryCaption = Create<TOZLabel>(on);
-  UnaryOps = Create<TOZMultiElement>();
-  KeyMinus = Create<TOZButton>(on);
-  KeyTripleZero = Create<TOZButton>(on);
-  KeyDivide = Create<TOZButton>(on);
-  ErrorHub = Create<TOZHub>();
-  KeyPoint = Create<TOZButton>(on);
-  SwapTemp = Create<TOZMemory>();
-  Backspace = Create<TOZMultiElement>();
-  XRelay = Create<TOZGetData>();
-  OperatorHub = Create<TOZHub>();
-  KeySqrt = Create<TOZButton>(on);
-  KeyD = Create<TOZButton>(on);
-  DigitHub = Create<TOZHub>();
-  KeySwap = Create<TOZButton>(on);
-  KeySquare = Create<TOZButton>(on);
-  KeyFactorial = Create<TOZButton>(on);
-  SwapHub = Create<TOZHub>();
-  KeyDoubleZero = Create<TOZButton>(on);
-  RadioR = Create<TOZRadioButton>(on);  // R: in radians
-  Display = Create<TOZLabel>(on);
-  MemoryPanel = Create<TOZChildPanel>(on);
-  EntryModeFlag = Create<TOZMultiElement>();
-  KeyEquals = Create<TOZButton>(on);
-  KeyMultiply = Create<TOZButton>(on);
-  KeyZero = Create<TOZButton>(on);
-  SetXHub = Create<TOZHub>();
-  XValue = Create<TOZMemory>();
-  KeyBackspace = Create<TOZButton>(on);
-  KeySign = Create<TOZButton>(on);
-  ClearHub = Create<TOZHub>();
-  ClearZero = Create<TOZDoData>();
-  EqualsHub = Create<TOZHub>();
-  KeyO = Create<TOZButton>(on);
-  DisplayFormat = Create<TOZMultiElement>();
-  ErrorText = Create<TOZDoData>();
-  LatchYHub = Create<TOZHub>();
-  YCaption = Create<TOZLabel>(on);
-  DigitPad = Create<TOZChildPanel>(on);
-  EditTextHub = Create<TOZHub>();
-  PointZeros = Create<TOZMultiElement>();
-  RangeCheck = Create<TOZMultiElement>();
-  XFanOut = Create<TOZGetData>();
-  ShowErrorHub = Create<TOZHub>();
-  DigitEntry = Create<TOZMultiElement>();
-  ErrorDelay = Create<TOZTimer>();
-  FormulaCheck = Create<TOZMultiElement>();
-  KeyPlus = Create<TOZButton>(on);
-  LatchY = Create<TOZDoData>();
-  YFanOut = Create<TOZGetData>();
-  SwapWriteX = Create<TOZDoData>();
-  Factorial = Create<TOZMultiElement>();
-  YValue = Create<TOZMemory>();
-  SwapDelay = Create<TOZTimer>();
-  MemoryKeys = Create<TOZChildPanel>(on);
-  DisplayHub = Create<TOZHub>();
-  ErrorFanHub = Create<TOZHub>();
-  KeyClear = Create<TOZButton>(on);
-  StoreXHub = Create<TOZHub>();
-  FactorialHub = Create<TOZHub>();
-  Arithmetic = Create<TOZMultiElement>();
-  ClockPanel = Create<TOZChildPanel>(on);
-  FormulaEval = Create<TOZMultiElement>();
-  YPanel = Create<TOZChildPanel>(on);
+  auto* const StartNumberHub = Create<TOZHub>("StartNumberHub");
+  auto* const ResultMerge = Create<TOZMultiElement>("ResultMerge");
+  auto* const OperatorIndex = Create<TOZChanelToIndex>("OperatorIndex");
+  RadioG = Create<TOZRadioButton>("RadioG", on);  // G: typed formulas take angles in degrees
+  auto* const ResultHub = Create<TOZHub>("ResultHub");
+  EntryEdit = Create<TOZEdit>("EntryEdit", on);
+  auto* const SwapReadY = Create<TOZDoData>("SwapReadY");
+  Create<TOZLabel>("MemoryCaption", on);
+  UnaryOps = Create<TOZMultiElement>("UnaryOps");
+  auto* const KeyMinus = Create<TOZButton>("KeyMinus", on);
+  auto* const KeyTripleZero = Create<TOZButton>("KeyTripleZero", on);
+  auto* const KeyDivide = Create<TOZButton>("KeyDivide", on);
+  auto* const ErrorHub = Create<TOZHub>("ErrorHub");
+  auto* const KeyPoint = Create<TOZButton>("KeyPoint", on);
+  auto* const SwapTemp = Create<TOZMemory>("SwapTemp");
+  auto* const Backspace = Create<TOZMultiElement>("Backspace");
+  auto* const XRelay = Create<TOZGetData>("XRelay");
+  auto* const OperatorHub = Create<TOZHub>("OperatorHub");
+  auto* const KeySqrt = Create<TOZButton>("KeySqrt", on);
+  auto* const KeyD = Create<TOZButton>("KeyD", on);
+  auto* const DigitHub = Create<TOZHub>("DigitHub");
+  auto* const KeySwap = Create<TOZButton>("KeySwap", on);
+  auto* const KeySquare = Create<TOZButton>("KeySquare", on);
+  auto* const KeyFactorial = Create<TOZButton>("KeyFactorial", on);
+  auto* const SwapHub = Create<TOZHub>("SwapHub");
+  auto* const KeyDoubleZero = Create<TOZButton>("KeyDoubleZero", on);
+  RadioR = Create<TOZRadioButton>("RadioR", on);  // R: in radians
+  Display = Create<TOZLabel>("Display", on);
+  MemoryPanel = Create<TOZChildPanel>("MemoryPanel", on);
+  auto* const EntryModeFlag = Create<TOZMultiElement>("EntryModeFlag");
+  auto* const KeyEquals = Create<TOZButton>("KeyEquals", on);
+  auto* const KeyMultiply = Create<TOZButton>("KeyMultiply", on);
+  auto* const KeyZero = Create<TOZButton>("KeyZero", on);
+  auto* const SetXHub = Create<TOZHub>("SetXHub");
+  XValue = Create<TOZMemory>("XValue");
+  auto* const KeyBackspace = Create<TOZButton>("KeyBackspace", on);
+  auto* const KeySign = Create<TOZButton>("KeySign", on);
+  ClearHub = Create<TOZHub>("ClearHub");
+  auto* const ClearZero = Create<TOZDoData>("ClearZero");
+  auto* const EqualsHub = Create<TOZHub>("EqualsHub");
+  auto* const KeyO = Create<TOZButton>("KeyO", on);
+  auto* const DisplayFormat = Create<TOZMultiElement>("DisplayFormat");
+  auto* const ErrorText = Create<TOZDoData>("ErrorText");
+  auto* const LatchYHub = Create<TOZHub>("LatchYHub");
+  Create<TOZLabel>("YCaption", on);
+  auto* const DigitPad = Create<TOZChildPanel>("DigitPad", on);
+  auto* const EditTextHub = Create<TOZHub>("EditTextHub");
+  auto* const PointZeros = Create<TOZMultiElement>("PointZeros");
+  auto* const RangeCheck = Create<TOZMultiElement>("RangeCheck");
+  auto* const XFanOut = Create<TOZGetData>("XFanOut");
+  auto* const ShowErrorHub = Create<TOZHub>("ShowErrorHub");
+  auto* const DigitEntry = Create<TOZMultiElement>("DigitEntry");
+  auto* const ErrorDelay = Create<TOZTimer>("ErrorDelay");
+  FormulaCheck = Create<TOZMultiElement>("FormulaCheck");
+  auto* const KeyPlus = Create<TOZButton>("KeyPlus", on);
+  auto* const LatchY = Create<TOZDoData>("LatchY");
+  auto* const YFanOut = Create<TOZGetData>("YFanOut");
+  auto* const SwapWriteX = Create<TOZDoData>("SwapWriteX");
+  Factorial = Create<TOZMultiElement>("Factorial");
+  YValue = Create<TOZMemory>("YValue");
+  auto* const SwapDelay = Create<TOZTimer>("SwapDelay");
+  MemoryKeys = Create<TOZChildPanel>("MemoryKeys", on);
+  auto* const DisplayHub = Create<TOZHub>("DisplayHub");
+  auto* const ErrorFanHub = Create<TOZHub>("ErrorFanHub");
+  KeyClear = Create<TOZButton>("KeyClear", on);
+  auto* const StoreXHub = Create<TOZHub>("StoreXHub");
+  auto* const FactorialHub = Create<TOZHub>("FactorialHub");
+  Arithmetic = Create<TOZMultiElement>("Arithmetic");
+  ClockPanel = Create<TOZChildPanel>("ClockPanel", on);
+  FormulaEval = Create<TOZMultiElement>("FormulaEval");
+  YPanel = Create<TOZChildPanel>("YPanel", on);
 
   // The look of every control but "C", in the order of the table. None depends on when another
   // is set up; the entry field's window, made as it takes its look, still comes after the other
@@ -278,9 +177,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   // memory keys are made, those of the clock and of Y are not. The entry field's window takes
   // its change routine when it is made.
   EntryEdit->ChangeHandler = MakeMethod<&TOZEdit::Change>(EntryEdit);
-  ApplyLooks(kFormLook, Display, KeySign, KeyZero, KeyPoint, KeySwap, KeyDivide, KeyBackspace,
-             KeyTripleZero, KeyMultiply, KeySqrt, KeySquare, KeyDoubleZero, KeyMinus, KeyO, KeyD,
-             KeyPlus, KeyEquals, YCaption, KeyFactorial, MemoryCaption, EntryEdit, RadioR, RadioG);
+  ApplyLooks(elements_.Elements(), face::kForm);
   // Every text the display is given is a result the user waits to hear, even the same again.
   Display->Control()->SetAnnounces(true);
   on->SetAccessibleName("JUV Calc");
@@ -317,14 +214,14 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Nest<TFactorial>(Factorial);
   YValue->SetDefault(RealValue(0.0));
   SetUpDelay(SwapDelay);
-  MemoryKeysBlock = Nest<TMemoryKeys>(MemoryKeys);
+  Nest<TMemoryKeys>(MemoryKeys);
   DisplayHub->SetOutCount(1);
   ErrorFanHub->SetOutCount(2);
   KeyClear->Data = IntegerValue(IndexOf(TOperator::Clear));
-  ApplyLook(KeyClear, kClearLook);
+  ApplyLooks(elements_.Elements(), face::kClearKey);
   StoreXHub->SetOutCount(1);
   FactorialHub->SetOutCount(2);
-  ArithmeticBlock = Nest<TPendingOperation>(Arithmetic);
+  Nest<TPendingOperation>(Arithmetic);
   Nest<TClockPanel>(ClockPanel);
   Nest<TFormulaEval>(FormulaEval);
   Nest<TYPanel>(YPanel);

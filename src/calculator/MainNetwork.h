@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <utility>
 
 #include "containers/Wiring.h"
@@ -34,178 +35,49 @@
 
 namespace juv {
 
-class TMemoryKeys;
-class TPendingOperation;
-
 class TMainNetwork {
  public:
   TMainNetwork(TOZMainForm& form, TTopLevelElements& elements);
   TMainNetwork(const TMainNetwork&) = delete;
   TMainNetwork& operator=(const TMainNetwork&) = delete;
 
-  TOZHub* StartNumberHub;
-  TOZMultiElement* ResultMerge;
-  TOZChanelToIndex* OperatorIndex;
+  // The elements that code beside the network reads: the programs, the tape and the kept state.
+  // The others are known by their names only (Find).
   TOZRadioButton* RadioG;  // checked: typed formulas take angles in degrees
-  TOZHub* ResultHub;
   TOZEdit* EntryEdit;
-  TOZDoData* SwapReadY;
-  TOZLabel* MemoryCaption;
   TOZMultiElement* UnaryOps;
-  TOZButton* KeyMinus;
-  TOZButton* KeyTripleZero;
-  TOZButton* KeyDivide;
-  TOZHub* ErrorHub;
-  TOZButton* KeyPoint;
-  TOZMemory* SwapTemp;
-  TOZMultiElement* Backspace;
-  TOZGetData* XRelay;
-  TOZHub* OperatorHub;
-  TOZButton* KeySqrt;
-  TOZButton* KeyD;
-  TOZHub* DigitHub;
-  TOZButton* KeySwap;
-  TOZButton* KeySquare;
-  TOZButton* KeyFactorial;
-  TOZHub* SwapHub;
-  TOZButton* KeyDoubleZero;
   TOZRadioButton* RadioR;  // checked: in radians
   TOZLabel* Display;
   TOZChildPanel* MemoryPanel;
-  TOZMultiElement* EntryModeFlag;
-  TOZButton* KeyEquals;
-  TOZButton* KeyMultiply;
-  TOZButton* KeyZero;
-  TOZHub* SetXHub;
   TOZMemory* XValue;
-  TOZButton* KeyBackspace;
-  TOZButton* KeySign;
   TOZHub* ClearHub;
-  TOZDoData* ClearZero;
-  TOZHub* EqualsHub;
-  TOZButton* KeyO;
-  TOZMultiElement* DisplayFormat;
-  TOZDoData* ErrorText;
-  TOZHub* LatchYHub;
-  TOZLabel* YCaption;
-  TOZChildPanel* DigitPad;
-  TOZHub* EditTextHub;
-  TOZMultiElement* PointZeros;
-  TOZMultiElement* RangeCheck;
-  TOZGetData* XFanOut;
-  TOZHub* ShowErrorHub;
-  TOZMultiElement* DigitEntry;
-  TOZTimer* ErrorDelay;
   TOZMultiElement* FormulaCheck;
-  TOZButton* KeyPlus;
-  TOZDoData* LatchY;
-  TOZGetData* YFanOut;
-  TOZDoData* SwapWriteX;
   TOZMultiElement* Factorial;
   TOZMemory* YValue;
-  TOZTimer* SwapDelay;
   TOZChildPanel* MemoryKeys;
-  TOZHub* DisplayHub;
-  TOZHub* ErrorFanHub;
   TOZButton* KeyClear;
-  TOZHub* StoreXHub;
-  TOZHub* FactorialHub;
   TOZMultiElement* Arithmetic;
   TOZChildPanel* ClockPanel;
   TOZMultiElement* FormulaEval;
   TOZChildPanel* YPanel;
 
-  // The containers behind two standing elements, whose inner state code of ours beside the
-  // network reads (the history tape, the kept memory): the operation's template, and M.
-  TPendingOperation* ArithmeticBlock;
-  TMemoryKeys* MemoryKeysBlock;
-
-  // Calls visit(name, element) for every element named above, in the creation order, so that a
-  // check can hold the wiring against the map by the names the map uses.
-  template <class Visit>
-  void ForEachElement(Visit&& visit) const {
-    visit("StartNumberHub", StartNumberHub);
-    visit("ResultMerge", ResultMerge);
-    visit("OperatorIndex", OperatorIndex);
-    visit("RadioG", RadioG);
-    visit("ResultHub", ResultHub);
-    visit("EntryEdit", EntryEdit);
-    visit("SwapReadY", SwapReadY);
-    visit("MemoryCaption", MemoryCaption);
-    visit("UnaryOps", UnaryOps);
-    visit("KeyMinus", KeyMinus);
-    visit("KeyTripleZero", KeyTripleZero);
-    visit("KeyDivide", KeyDivide);
-    visit("ErrorHub", ErrorHub);
-    visit("KeyPoint", KeyPoint);
-    visit("SwapTemp", SwapTemp);
-    visit("Backspace", Backspace);
-    visit("XRelay", XRelay);
-    visit("OperatorHub", OperatorHub);
-    visit("KeySqrt", KeySqrt);
-    visit("KeyD", KeyD);
-    visit("DigitHub", DigitHub);
-    visit("KeySwap", KeySwap);
-    visit("KeySquare", KeySquare);
-    visit("KeyFactorial", KeyFactorial);
-    visit("SwapHub", SwapHub);
-    visit("KeyDoubleZero", KeyDoubleZero);
-    visit("RadioR", RadioR);
-    visit("Display", Display);
-    visit("MemoryPanel", MemoryPanel);
-    visit("EntryModeFlag", EntryModeFlag);
-    visit("KeyEquals", KeyEquals);
-    visit("KeyMultiply", KeyMultiply);
-    visit("KeyZero", KeyZero);
-    visit("SetXHub", SetXHub);
-    visit("XValue", XValue);
-    visit("KeyBackspace", KeyBackspace);
-    visit("KeySign", KeySign);
-    visit("ClearHub", ClearHub);
-    visit("ClearZero", ClearZero);
-    visit("EqualsHub", EqualsHub);
-    visit("KeyO", KeyO);
-    visit("DisplayFormat", DisplayFormat);
-    visit("ErrorText", ErrorText);
-    visit("LatchYHub", LatchYHub);
-    visit("YCaption", YCaption);
-    visit("DigitPad", DigitPad);
-    visit("EditTextHub", EditTextHub);
-    visit("PointZeros", PointZeros);
-    visit("RangeCheck", RangeCheck);
-    visit("XFanOut", XFanOut);
-    visit("ShowErrorHub", ShowErrorHub);
-    visit("DigitEntry", DigitEntry);
-    visit("ErrorDelay", ErrorDelay);
-    visit("FormulaCheck", FormulaCheck);
-    visit("KeyPlus", KeyPlus);
-    visit("LatchY", LatchY);
-    visit("YFanOut", YFanOut);
-    visit("SwapWriteX", SwapWriteX);
-    visit("Factorial", Factorial);
-    visit("YValue", YValue);
-    visit("SwapDelay", SwapDelay);
-    visit("MemoryKeys", MemoryKeys);
-    visit("DisplayHub", DisplayHub);
-    visit("ErrorFanHub", ErrorFanHub);
-    visit("KeyClear", KeyClear);
-    visit("StoreXHub", StoreXHub);
-    visit("FactorialHub", FactorialHub);
-    visit("Arithmetic", Arithmetic);
-    visit("ClockPanel", ClockPanel);
-    visit("FormulaEval", FormulaEval);
-    visit("YPanel", YPanel);
+  // The elements and the containers of the network, as the wiring named them.
+  const TTopLevelElements& Elements() const { return elements_; }
+  // The element of that name and class on the form; null when there is none.
+  template <class T>
+  T* Find(std::string_view name) const {
+    return dynamic_cast<T*>(elements_.Elements().Find(name));
   }
 
  private:
   template <class T, class... Args>
-  T* Create(Args&&... args) {
-    return elements_.Create<T>(std::forward<Args>(args)...);
+  T* Create(const char* name, Args&&... args) {
+    return elements_.Create<T>(name, std::forward<Args>(args)...);
   }
   // Builds and attaches the container a standing element stands for, at that element's turn.
   template <class C, class Standing>
   C* Nest(Standing* standing) {
-    return elements_.Keep(BuildContainer<C>(standing));
+    return elements_.Keep(standing, BuildContainer<C>(standing));
   }
 
   TTopLevelElements& elements_;

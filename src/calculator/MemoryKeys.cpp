@@ -2,47 +2,11 @@
 
 #include <utility>
 
-#include "calculator/Look.h"
+#include "calculator/Face.h"
 
 namespace juv {
 
 namespace {
-
-// One column of keys as wide as the panel, from the top MC, MS, MR, M- and M+; "MC" is red, the
-// others blue.
-constexpr TLook kPanelLook = {.Role = "MemoryKeysPanel",
-                              .Name = "Memory keys",
-                              .Bounds = {270, 60, 30, 115},
-                              .Color = kNavy,
-                              .BorderWidth = 1};
-constexpr TFontLook kBlueKey = {.Size = 10, .Color = kBlue};
-constexpr TLook kKeyLooks[] = {
-    {.Role = "KeyMC",
-     .Name = "Memory clear",
-     .Bounds = {0, 0, 30, 15},
-     .Caption = "MC",
-     .Font = {.Size = 10, .Color = kRed}},
-    {.Role = "KeyMS",
-     .Name = "Memory store",
-     .Bounds = {0, 20, 30, 20},
-     .Caption = "MS",
-     .Font = kBlueKey},
-    {.Role = "KeyMR",
-     .Name = "Memory recall",
-     .Bounds = {0, 45, 30, 20},
-     .Caption = "MR",
-     .Font = kBlueKey},
-    {.Role = "KeyMMinus",
-     .Name = "Memory subtract",
-     .Bounds = {0, 70, 30, 15},
-     .Caption = "M-",
-     .Font = kBlueKey},
-    {.Role = "KeyMPlus",
-     .Name = "Memory add",
-     .Bounds = {0, 90, 30, 25},
-     .Caption = "M+",
-     .Font = kBlueKey},
-};
 
 void MemoryMath(TOZMath* math, std::uint8_t opType) {
   math->OpType = opType;
@@ -55,35 +19,37 @@ void MemoryMath(TOZMath* math, std::uint8_t opType) {
 }  // namespace
 
 TMemoryKeys::TMemoryKeys(TControl* parentControl) {
-  auto panel = MakePanel(parentControl, kPanelLook);
-  Boundary = Create<TOZEditMulti>();
-  MemoryKeysPanel = AdoptPanel(std::move(panel));
+  auto panel = MakePanel(parentControl, face::kMemoryKeysPanel);
+  Boundary = Create<TOZEditMulti>("Boundary");
+  MemoryKeysPanel = AdoptPanel("MemoryKeysPanel", std::move(panel));
   TControl* column = MemoryKeysPanel->Control();
-  MemRecall = Create<TOZDoData>();
-  MemAdd = Create<TOZMath>();
-  KeyMR = Create<TOZButton>(column);
-  KeyMC = Create<TOZButton>(column);
-  MemStoreX = Create<TOZDoData>();
-  KeyMS = Create<TOZButton>(column);
-  MemRelay = Create<TOZGetData>();
-  MemWriteHub = Create<TOZHub>();
-  KeyMMinus = Create<TOZButton>(column);
-  MemXRead = Create<TOZGetData>();
-  MemRead = Create<TOZGetData>();
-  KeyMPlus = Create<TOZButton>(column);
-  MemSubtract = Create<TOZMath>();
-  MemoryCell = Create<TOZMemory>();
-  MemXCheck = Create<TOZMath>();
-  MemXFinite = Create<TOZIf_else>();
+  MemRecall = Create<TOZDoData>("MemRecall");
+  MemAdd = Create<TOZMath>("MemAdd");
+  KeyMR = Create<TOZButton>("KeyMR", column);
+  KeyMC = Create<TOZButton>("KeyMC", column);
+  MemStoreX = Create<TOZDoData>("MemStoreX");
+  KeyMS = Create<TOZButton>("KeyMS", column);
+  MemRelay = Create<TOZGetData>("MemRelay");
+  MemWriteHub = Create<TOZHub>("MemWriteHub");
+  KeyMMinus = Create<TOZButton>("KeyMMinus", column);
+  MemXRead = Create<TOZGetData>("MemXRead");
+  MemRead = Create<TOZGetData>("MemRead");
+  KeyMPlus = Create<TOZButton>("KeyMPlus", column);
+  MemSubtract = Create<TOZMath>("MemSubtract");
+  MemoryCell = Create<TOZMemory>("MemoryCell");
+  MemXCheck = Create<TOZMath>("MemXCheck");
+  MemXFinite = Create<TOZIf_else>("MemXFinite");
 
   // The keys take their looks in the order of the table; Tab still follows the order they were
   // made in.
-  ApplyLooks(kKeyLooks, KeyMC, KeyMS, KeyMR, KeyMMinus, KeyMPlus);
+  ApplyLooks(Elements(), face::kMemoryKeys);
 
   Boundary->ExitCount = 2;
-  Boundary->SetEntryCount(0);
+  Boundary->SetEntryCount(1);
   Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  Boundary->SetExportCount(1);
+  Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryRestore), MemoryCell);
+  Link<&TOZMemory::ValValue>(Boundary->ArgExport(ExportM), MemoryCell);
 
   MemRecall->Data = TData();
   Link<&TOZEditMulti::InExit, ExitRecall>(MemRecall->OutData, Boundary);

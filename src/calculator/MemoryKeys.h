@@ -10,6 +10,9 @@
 // MemXFinite lets the new M through only then. A finite X is not checked further: a sum beyond
 // the real range is kept and reported as the infinity it is, and the receivers decide what to
 // show.
+//
+// For the kept state beside the network: export 1 offers M as it is, and entry 1 makes its value
+// M, reported on exit 2 like every new M, as an M kept from an earlier session comes back.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +31,9 @@ namespace juv {
 
 class TMemoryKeys : public TPanelContainer {
  public:
+  static constexpr std::uint16_t EntryRestore = 1;
   static constexpr std::uint16_t ImportX = 1;
+  static constexpr std::uint16_t ExportM = 1;
   static constexpr std::uint16_t ExitRecall = 1, ExitNewM = 2;
 
   explicit TMemoryKeys(TControl* parentControl);

@@ -2,6 +2,7 @@
 // stored, not formatted like the main display.
 #pragma once
 
+#include "calculator/Face.h"
 #include "calculator/RegisterPanel.h"
 
 namespace juv {
@@ -9,7 +10,7 @@ namespace juv {
 class TMemoryPanel : public TRegisterPanel {
  public:
   explicit TMemoryPanel(TControl* parentControl)
-      : TRegisterPanel(parentControl, LookOf(kRegisterLooks, "MemoryValuePanel")) {}
+      : TRegisterPanel(parentControl, face::kMemoryPanel) {}
 };
 
 }  // namespace juv

@@ -6,8 +6,8 @@ namespace juv {
 
 TRegisterPanel::TRegisterPanel(TControl* parentControl, const TLook& look) {
   auto panel = MakePanel(parentControl, look);
-  Boundary = Create<TOZEditMulti>();
-  ValuePanel = AdoptPanel(std::move(panel));
+  Boundary = Create<TOZEditMulti>("Boundary");
+  ValuePanel = AdoptPanel("ValuePanel", std::move(panel));
 
   Boundary->ExitCount = 0;
   Boundary->SetEntryCount(1);

@@ -13,26 +13,6 @@
 
 namespace juv {
 
-// Side by side under the keys, alike but for their colours and bevel: Y in green italics on navy
-// in a raised bevel, M in aqua on the hot-track colour in a lowered one.
-constexpr TLook RegisterLook(const char* role, const char* name, std::int32_t left, TFontLook font,
-                             TColor color, std::uint8_t bevel) {
-  return {.Role = role,
-          .Name = name,
-          .Bounds = {left, 190, 110, 20},
-          .Caption = "0",
-          .Font = font,
-          .Color = color,
-          .BevelInner = bevel,
-          .BorderWidth = 1};
-}
-inline constexpr TLook kRegisterLooks[] = {
-    RegisterLook("YValuePanel", "Y register", 30, {.Size = 10, .Style = FontItalic, .Color = kLime},
-                 kNavy, kRaised),
-    RegisterLook("MemoryValuePanel", "Memory", 190, {.Size = 10, .Color = kAqua}, kSystemHotLight,
-                 kLowered),
-};
-
 class TRegisterPanel : public TPanelContainer {
  public:
   static constexpr std::uint16_t EntryValue = 1;

@@ -2,14 +2,14 @@
 // panel does.
 #pragma once
 
+#include "calculator/Face.h"
 #include "calculator/RegisterPanel.h"
 
 namespace juv {
 
 class TYPanel : public TRegisterPanel {
  public:
-  explicit TYPanel(TControl* parentControl)
-      : TRegisterPanel(parentControl, LookOf(kRegisterLooks, "YValuePanel")) {}
+  explicit TYPanel(TControl* parentControl) : TRegisterPanel(parentControl, face::kYPanel) {}
 };
 
 }  // namespace juv

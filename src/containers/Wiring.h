@@ -19,9 +19,9 @@
 // panel before anything else, so that the container's keys and labels can be created on the
 // panel's control; the panel still comes second in declaration order, after the boundary:
 //   auto panel = MakePanel(parentControl, kPanelLook);
-//   Boundary = Create<TOZEditMulti>();
-//   DigitPadPanel = AdoptPanel(std::move(panel));
-//   KeyEight = Create<TOZButton>(DigitPadPanel->Control());
+//   Boundary = Create<TOZEditMulti>("Boundary");
+//   DigitPadPanel = AdoptPanel("DigitPadPanel", "DigitPadPanel", std::move(panel));
+//   KeyEight = Create<TOZButton>("KeyEight", "KeyEight", DigitPadPanel->Control());
 //
 // Points of a numbered family (OutExit1, OutExit2, ...) are written with their number, counted
 // from 1 as in their names: on the source side through the accessor (OutExit(1), ArgImport(2),
@@ -37,17 +37,19 @@
 #include "containers/ozChildPanel.h"
 #include "containers/ozEditMulti.h"
 #include "containers/ozMultiElement.h"
+#include "core/ElementList.h"
 #include "core/Object.h"
 #include "core/Share.h"
 
 namespace juv {
 
 // One row of a link table whose target is member `Number` (counting from 1) of a numbered family
-// of event inputs or data outputs; the link carries Number - 1.
+// of event inputs or data outputs; the link carries Number - 1. Like the plain Link, it throws
+// std::logic_error for a point that is already linked.
 template <auto Method, std::uint16_t Number>
 void Link(TPointLink& from, detail::PointOwnerOf<Method>* to) {
   static_assert(Number >= 1, "numbered points count from 1");
-  from = MakeLink<Method>(Number - 1, to);
+  detail::LinkNamed<Method, true>(from, to, Number - 1);
 }
 
 // Builds container C for its standing element and attaches it: C's whole network, nested
@@ -76,24 +78,30 @@ std::unique_ptr<C> BuildContainer(TOZChildPanel* standing) {
 class TContainer : public TObject {
  public:
   ~TContainer() override {
-    for (auto& element : elements_) element.reset();
-    for (auto& nested : nested_) nested.reset();
+    elements_.Release();
+    for (TNested& nested : nested_) nested.Container.reset();
+  }
+
+  // The container's elements by name, in declaration order.
+  const TElementList& Elements() const { return elements_; }
+  // Calls visit(standing, container) for every nested container, in the order they were built.
+  template <class Visit>
+  void ForEachNested(Visit&& visit) const {
+    for (const TNested& nested : nested_) visit(*nested.Standing, *nested.Container);
   }
 
  protected:
-  // The next element in declaration order.
+  // The next element in declaration order, under the name the wiring knows it by.
   template <class T, class... Args>
-  T* Create(Args&&... args) {
-    return Adopt(std::make_unique<T>(std::forward<Args>(args)...));
+  T* Create(const char* name, Args&&... args) {
+    return elements_.Create<T>(name, std::forward<Args>(args)...);
   }
 
   // An element made before its place in the declaration order: a ChildPanel container makes and
   // initialises its panel before anything else, but declares it second, after the boundary.
   template <class T>
-  T* Adopt(std::unique_ptr<T> element) {
-    T* raw = element.get();
-    elements_.push_back(std::move(element));
-    return raw;
+  T* Adopt(const char* name, std::unique_ptr<T> element) {
+    return elements_.Adopt(name, std::move(element));
   }
 
   // Builds and attaches the container that `standing` stands for, at the standing element's turn.
@@ -101,13 +109,17 @@ class TContainer : public TObject {
   C* Nest(Standing* standing) {
     std::unique_ptr<C> container = BuildContainer<C>(standing);
     C* raw = container.get();
-    nested_.push_back(std::move(container));
+    nested_.push_back({standing, std::move(container)});
     return raw;
   }
 
  private:
-  std::vector<std::unique_ptr<TObject>> elements_;
-  std::vector<std::unique_ptr<TObject>> nested_;
+  struct TNested {
+    const TObject* Standing;
+    std::unique_ptr<TContainer> Container;
+  };
+  TElementList elements_;
+  std::vector<TNested> nested_;
 };
 
 // The base of the containers that show a panel on their parent's window. The panel is made before
@@ -119,9 +131,9 @@ class TPanelContainer : public TContainer {
 
  protected:
   template <class T>
-  T* AdoptPanel(std::unique_ptr<T> panel) {
+  T* AdoptPanel(const char* name, std::unique_ptr<T> panel) {
     panel_ = panel.get();
-    return Adopt(std::move(panel));
+    return Adopt(name, std::move(panel));
   }
 
  private:

@@ -51,9 +51,8 @@ TTopLevelElements::~TTopLevelElements() {
 }
 
 void TTopLevelElements::ReleaseAll() {
-  for (auto& element : elements_) element.reset();
-  elements_.clear();
-  for (auto& object : kept_) object.reset();
+  elements_.Release();
+  for (TKept& kept : kept_) kept.Object.reset();
   kept_.clear();
 }
 

@@ -4,7 +4,7 @@
 //
 //   THeadlessPlatform platform;            // or the desktop backend's platform
 //   int code = RunProgram(platform, [](TOZMainForm& form, TTopLevelElements& elements) {
-//     auto* key = elements.Create<TOZButton>(form.Control());
+//     auto* key = elements.Create<TOZButton>("Key", form.Control());
 //     ...                                  // set properties, Init, store links
 //   });
 #pragma once
@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ElementList.h"
 #include "core/Object.h"
 #include "shell/ozMainForm.h"
 #include "toolkit/Platform.h"
@@ -40,30 +41,40 @@ class TTopLevelElements {
   TTopLevelElements& operator=(const TTopLevelElements&) = delete;
   ~TTopLevelElements();
 
+  // The next element, under the name the wiring knows it by.
   template <class T, class... Args>
-  T* Create(Args&&... args) {
-    return Add(std::make_unique<T>(std::forward<Args>(args)...));
+  T* Create(const char* name, Args&&... args) {
+    return elements_.Create<T>(name, std::forward<Args>(args)...);
   }
   template <class T>
-  T* Add(std::unique_ptr<T> element) {
-    T* raw = element.get();
-    elements_.push_back(std::move(element));
-    return raw;
+  T* Add(const char* name, std::unique_ptr<T> element) {
+    return elements_.Adopt(name, std::move(element));
   }
+  // An object that must outlive the elements: the container `standing` stands for.
   template <class T>
-  T* Keep(std::unique_ptr<T> object) {
+  T* Keep(const TObject* standing, std::unique_ptr<T> object) {
     T* raw = object.get();
-    kept_.push_back(std::move(object));
+    kept_.push_back({standing, std::move(object)});
     return raw;
   }
 
-  std::size_t Count() const { return elements_.size(); }
+  const TElementList& Elements() const { return elements_; }
+  std::size_t Count() const { return elements_.Count(); }
+  // Calls visit(standing, object) for every kept object, in the order they were kept.
+  template <class Visit>
+  void ForEachKept(Visit&& visit) const {
+    for (const TKept& kept : kept_) visit(kept.Standing, *kept.Object);
+  }
   // Releases the elements in creation order, then the kept objects.
   void ReleaseAll();
 
  private:
-  std::vector<std::unique_ptr<TObject>> elements_;
-  std::vector<std::unique_ptr<TObject>> kept_;
+  struct TKept {
+    const TObject* Standing;
+    std::unique_ptr<TObject> Object;
+  };
+  TElementList elements_;
+  std::vector<TKept> kept_;
 };
 
 // Builds the network on the main form: creates the top-level elements (the form's control is

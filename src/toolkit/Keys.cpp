@@ -1,6 +1,7 @@
 #include "toolkit/Keys.h"
 
 #include <cctype>
+#include <utility>
 
 namespace juv {
 
@@ -143,6 +144,27 @@ std::optional<TKeyPress> ParseKeyName(std::string_view name) {
   press.Key = KeyOfName(name);
   if (press.Key == 0) return std::nullopt;
   return press;
+}
+
+std::string KeyPressName(const TKeyPress& press) {
+  // The keys' names as the guide writes them; ParseKeyName takes any case.
+  static constexpr std::pair<std::int32_t, const char*> kNames[] = {
+      {VkEscape, "Escape"}, {VkReturn, "Enter"},      {VkTab, "Tab"},   {VkBack, "Backspace"},
+      {VkDelete, "Delete"}, {VkSpace, "Space"},       {VkUp, "Up"},     {VkDown, "Down"},
+      {VkLeft, "Left"},     {VkRight, "Right"},       {VkHome, "Home"}, {VkEnd, "End"},
+      {VkPageUp, "PageUp"}, {VkPageDown, "PageDown"},
+  };
+  std::string name;
+  if (press.Modifiers & MkControl) name += "Ctrl+";
+  if (press.Modifiers & MkShift) name += "Shift+";
+  if (press.Modifiers & MkAlt) name += "Alt+";
+  for (const auto& [key, keyName] : kNames) {
+    if (key == press.Key) return name + keyName;
+  }
+  if (press.Key >= FunctionKey(1) && press.Key <= FunctionKey(24)) {
+    return name + "F" + std::to_string(press.Key - FunctionKey(1) + 1);
+  }
+  return name + static_cast<char>(press.Key);  // a letter's or digit's code is its character
 }
 
 }  // namespace juv

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "toolkit/Constants.h"
@@ -95,5 +96,8 @@ struct TKeyPress {
 // Home, End, PageUp, PageDown, F1 to F12. Case does
 // not matter. Nothing for any other name.
 std::optional<TKeyPress> ParseKeyName(std::string_view name);
+
+// The name ParseKeyName reads, as users read it: "Ctrl+M", "F9", "Escape", "Ctrl+Backspace".
+std::string KeyPressName(const TKeyPress& press);
 
 }  // namespace juv

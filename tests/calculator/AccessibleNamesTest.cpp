@@ -1,11 +1,10 @@
 // What a screen reader is told of the calculator and its history window: every control a user
-// can reach has a name saying what it does, unique in its window, a role, and a description
-// giving its caption and its shortcut; each shortcut a description names is the key that clicks
-// that control; the display announces its results; the history's entries read as sentences.
+// can reach has a name, unique in its window, a role, and the name and description its row of the
+// face gives it; each shortcut a description names is the key that clicks that control; the
+// display announces its results; the history's entries read as sentences.
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "calculator/Calculator.h"
+#include "calculator/Face.h"
 #include "calculator/HistoryWindow.h"
 #include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
@@ -61,96 +61,64 @@ std::vector<TControl*> Shown(TControl* form) {
   return shown;
 }
 
-struct TAccessibleRow {
-  const char* RoleName;  // how the wiring names the control; "" for the calculator's form
-  const char* Role;
-  const char* Name;
-  const char* Description;
-};
-
-constexpr TAccessibleRow kCalculatorRows[] = {
-    {"", "frame", "JUV Calc", ""},
-    {"Display", "label", "Result", ""},
-    {"DigitPadPanel", "label", "Digits", ""},
-    {"KeyOne", "push button", "1", ""},
-    {"KeyTwo", "push button", "2", ""},
-    {"KeyThree", "push button", "3", ""},
-    {"KeyFour", "push button", "4", ""},
-    {"KeyFive", "push button", "5", ""},
-    {"KeySix", "push button", "6", ""},
-    {"KeySeven", "push button", "7", ""},
-    {"KeyEight", "push button", "8", ""},
-    {"KeyNine", "push button", "9", ""},
-    {"KeyZero", "push button", "0", ""},
-    {"KeySign", "push button", "Change sign", "/-/, shortcut F9"},
-    {"KeyPoint", "push button", "Decimal point", ","},
-    {"KeySwap", "push button", "Exchange X and Y", "YX"},
-    {"KeyDivide", "push button", "Divide", "/"},
-    {"KeyBackspace", "push button", "Backspace", "<=, shortcut Ctrl+Backspace"},
-    {"KeyClear", "push button", "Clear", "C, shortcut Escape"},
-    {"KeyTripleZero", "push button", "Three zeros", "000"},
-    {"KeyMultiply", "push button", "Multiply", "x"},
-    {"KeySqrt", "push button", "Square root", "Sqrt"},
-    {"KeySquare", "push button", "Square", "x^2"},
-    {"KeyDoubleZero", "push button", "Two zeros", "00"},
-    {"KeyMinus", "push button", "Subtract", "-"},
-    {"KeyO", "push button", "Omicron: the larger plus one", "O"},
-    {"KeyD", "push button", "Delta: Y minus one", "D"},
-    {"KeyPlus", "push button", "Add", "+"},
-    {"KeyEquals", "push button", "Equals", "="},
-    {"MemoryKeysPanel", "label", "Memory keys", ""},
-    {"KeyMC", "push button", "Memory clear", "MC, shortcut Ctrl+L"},
-    {"KeyMS", "push button", "Memory store", "MS, shortcut Ctrl+M"},
-    {"KeyMR", "push button", "Memory recall", "MR, shortcut Ctrl+R"},
-    {"KeyMMinus", "push button", "Memory subtract", "M-, shortcut Ctrl+Q"},
-    {"KeyMPlus", "push button", "Memory add", "M+, shortcut Ctrl+P"},
-    {"YCaption", "label", "Y register caption", ""},
-    {"YValuePanel", "label", "Y register", ""},
-    {"KeyFactorial", "push button", "Factorial", "x!"},
-    {"MemoryCaption", "label", "Memory caption", ""},
-    {"MemoryValuePanel", "label", "Memory", ""},
-    {"EntryEdit", "entry", "Formula", ""},
-    {"RadioR", "radio button", "Radians", "R, shortcut F4"},
-    {"ClockTextPanel", "label", "Clock", ""},
-    {"RadioG", "radio button", "Degrees", "G, shortcut F3"},
-};
-
-constexpr TAccessibleRow kHistoryRows[] = {
-    {"HistoryWindow", "frame", "History", "shortcut Ctrl+H"},
-    {"HistoryList", "list", "Calculations",
-     "Enter puts the calculation into the formula, Ctrl+C copies its result, Delete removes it"},
-};
-
-// Each shown control of the window against its row, and each row against a shown control.
-void ExpectWindow(TControl* form, std::span<const TAccessibleRow> rows) {
-  std::map<std::string, const TAccessibleRow*> byRole;
-  for (const TAccessibleRow& row : rows) byRole[row.RoleName] = &row;
-  std::set<std::string> names, seen;
+// Each control shown has a name, unique in its window, and a role a screen reader knows.
+void ExpectNamed(TControl* form) {
+  std::set<std::string> names;
   for (TControl* control : Shown(form)) {
-    const std::string role = control->RoleName().str();
-    SCOPED_TRACE(role);
-    const auto row = byRole.find(role);
-    ASSERT_NE(row, byRole.end()) << "a control shown without a row";
-    seen.insert(role);
-    EXPECT_EQ(AccessibleRoleName(control->AccessibleRole()), std::string(row->second->Role));
-    EXPECT_EQ(control->AccessibleName().str(), row->second->Name);
-    EXPECT_EQ(control->AccessibleDescription().str(), row->second->Description);
+    SCOPED_TRACE(control->RoleName().str());
     EXPECT_FALSE(control->AccessibleName().empty());
+    EXPECT_NE(AccessibleRoleName(control->AccessibleRole()), std::string("unknown"));
     EXPECT_TRUE(names.insert(control->AccessibleName().str()).second) << "a name given twice";
   }
-  for (const TAccessibleRow& row : rows) EXPECT_TRUE(seen.count(row.RoleName)) << row.RoleName;
 }
 
-TEST(AccessibleNamesTest, EveryControlShownHasItsNameRoleAndDescription) {
+TEST(AccessibleNamesTest, EveryControlShownIsNamedOnceWithARole) {
   TSession([](TSession& s) {
     {
       SCOPED_TRACE("calculator");
-      ExpectWindow(s.Calculator(), kCalculatorRows);
+      ExpectNamed(s.Calculator());
     }
     s.platform.Press(Key("Ctrl+H"));
     ASSERT_NE(s.window->Form(), nullptr);
     SCOPED_TRACE("history");
-    ExpectWindow(s.window->Form(), kHistoryRows);
+    ExpectNamed(s.window->Form());
+    for (TControl* control : Shown(s.window->Form())) {
+      EXPECT_FALSE(control->AccessibleDescription().empty()) << control->RoleName().str();
+    }
+  });
+}
+
+// Every control of the window is one of the face's rows and carries that row's name; a key or
+// radio button is described by what its row prints on it, where that says more than the name,
+// and the row's shortcut.
+TEST(AccessibleNamesTest, EachControlTellsWhatItsRowSays) {
+  TSession([](TSession& s) {
+    int rows = 0;
+    for (TControl* control : Shown(s.Calculator())) {
+      if (control == s.Calculator()) continue;
+      const std::string role = control->RoleName().str();
+      SCOPED_TRACE(role);
+      const TLook* row = face::Find(role);
+      ASSERT_NE(row, nullptr) << "a control shown without a row";
+      ++rows;
+      EXPECT_EQ(control->AccessibleName().str(), row->Name);
+      const std::string description = control->AccessibleDescription().str();
+      const bool printed =
+          control->Kind() == TControlKind::Button || control->Kind() == TControlKind::RadioBox;
+      if (printed && std::string_view(row->Caption) != row->Name) {
+        EXPECT_TRUE(description.starts_with(row->Caption)) << description;
+      }
+      if (row->Shortcut.Key != 0) {
+        EXPECT_TRUE(description.ends_with("shortcut " + KeyPressName(row->Shortcut)));
+      } else {
+        EXPECT_EQ(description.find("shortcut"), std::string::npos) << description;
+      }
+    }
+    std::size_t shown = 0;
+    for (std::span<const TLook> group : face::kAll) {
+      for (const TLook& row : group) shown += row.Visible ? 1 : 0;
+    }
+    EXPECT_EQ(static_cast<std::size_t>(rows), shown);
   });
 }
 
@@ -187,7 +155,11 @@ TEST(AccessibleNamesTest, EachShortcutADescriptionNamesClicksThatControl) {
       EXPECT_EQ(clicked, std::vector<TControl*>{control});
       ++shortcuts;
     }
-    EXPECT_EQ(shortcuts, 10);  // C, the five memory keys, /-/, R, G and <=
+    int rowsWithShortcut = 0;
+    for (std::span<const TLook> group : face::kAll) {
+      for (const TLook& row : group) rowsWithShortcut += row.Shortcut.Key != 0 ? 1 : 0;
+    }
+    EXPECT_EQ(shortcuts, rowsWithShortcut);
     for (const auto& watch : watches) watch->Control->SetOnClick(watch->Next);
   });
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calculator/Calculator.h"
+#include "calculator/Face.h"
 #include "calculator/Keyboard.h"
 #include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
@@ -134,44 +135,45 @@ TEST(KeyboardTest, AtStartTheEntryFieldTakesAFormulaAndEnter) {
   });
 }
 
-// Each shortcut leaves the calculator as a click on its key leaves it, and the focus where it was.
+// Each shortcut of the face's rows leaves the calculator as a click on its key leaves it, and the
+// focus where it was. A key is tried after some numbers, or after those and G for a key that
+// would change nothing then (R, checked at start).
 TEST(KeyboardTest, EachShortcutDoesWhatAClickOnItsKeyDoes) {
-  struct Case {
-    const char* key;
-    const char* caption;
-    std::vector<const char*> before;  // clicked first
-  };
   const std::vector<const char*> numbers = {"7", "MS", "5", "6"};  // X 56, M 7
-  for (const Case& c : {
-           Case{"Escape", "C", numbers},
-           Case{"Ctrl+L", "MC", numbers},
-           Case{"Ctrl+M", "MS", numbers},
-           Case{"Ctrl+R", "MR", numbers},
-           Case{"Ctrl+Q", "M-", numbers},
-           Case{"Ctrl+P", "M+", numbers},
-           Case{"F9", "/-/", numbers},
-           Case{"F3", "G", numbers},
-           Case{"F4", "R", {"G"}},
-           Case{"Ctrl+BackSpace", "<=", numbers},
-       }) {
-    SCOPED_TRACE(c.key);
-    std::string before, clicked, pressed;
-    TSession([&](TSession& s) {
-      for (const char* caption : c.before) s.Click(caption);
-      before = s.State();
-      s.Click(c.caption);
-      clicked = s.State();
-    });
-    TSession([&](TSession& s) {
-      for (const char* caption : c.before) s.Click(caption);
-      s.Entry()->SetFocus();
-      s.Press(c.key);
-      pressed = s.State();
-      EXPECT_TRUE(s.Entry()->Focused());
-    });
-    EXPECT_NE(clicked, before);
-    EXPECT_EQ(pressed, clicked);
+  const std::vector<const char*> degrees = {"7", "MS", "5", "6", "G"};
+  int shortcuts = 0;
+  for (std::span<const TLook> group : face::kAll) {
+    for (const TLook& row : group) {
+      if (row.Shortcut.Key == 0) continue;
+      const std::string key = KeyPressName(row.Shortcut);
+      SCOPED_TRACE(key);
+      ++shortcuts;
+      std::string before, clicked, pressed;
+      const std::vector<const char*>* first = nullptr;
+      for (const auto* candidate : {&numbers, &degrees}) {
+        TSession([&](TSession& s) {
+          for (const char* caption : *candidate) s.Click(caption);
+          before = s.State();
+          s.Click(row.Role);
+          clicked = s.State();
+        });
+        if (clicked != before) {
+          first = candidate;
+          break;
+        }
+      }
+      ASSERT_NE(first, nullptr) << "a click on " << row.Role << " changes nothing";
+      TSession([&](TSession& s) {
+        for (const char* caption : *first) s.Click(caption);
+        s.Entry()->SetFocus();
+        s.Press(key.c_str());
+        pressed = s.State();
+        EXPECT_TRUE(s.Entry()->Focused());
+      });
+      EXPECT_EQ(pressed, clicked);
+    }
   }
+  EXPECT_GT(shortcuts, 0);
 }
 
 TEST(KeyboardTest, CtrlCCopiesTheDisplaysNumberUnlessTheEntryFieldHasASelection) {

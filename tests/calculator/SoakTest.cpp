@@ -13,11 +13,14 @@
 #include <cstdint>
 #include <deque>
 #include <random>
+#include <span>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calculator/Calculator.h"
+#include "calculator/Face.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {
@@ -25,11 +28,6 @@ namespace {
 
 constexpr std::uint32_t kSeed = 20261214;
 constexpr int kActions = 50000;
-
-const char* const kKeys[] = {"0",  "1",  "2",   "3",  "4",  "5",    "6",   "7",  "8",
-                             "9",  "00", "000", ",",  "<=", "+",    "-",   "x",  "/",
-                             "D",  "O",  "=",   "C",  "YX", "Sqrt", "x^2", "x!", "/-/",
-                             "MC", "MS", "MR",  "M-", "M+", "R",    "G"};
 
 const char* const kFormulas[] = {
     "2+3",
@@ -84,6 +82,15 @@ class Session {
   void NetworkReady(TOZMainForm& form, TMainNetwork& network) {
     form_ = &form;
     network_ = &network;
+    // Every key and radio button of the face, by role name.
+    for (std::span<const TLook> group : face::kAll) {
+      for (const TLook& row : group) {
+        const TControl* control = platform_.Find(row.Role);
+        if (control &&
+            (control->Kind() == TControlKind::Button || control->Kind() == TControlKind::RadioBox))
+          keys_.push_back(row.Role);
+      }
+    }
   }
 
   void Run() {
@@ -125,7 +132,8 @@ class Session {
   void Act() {
     const int dice = Roll(100);
     if (dice < 70) {
-      const char* key = kKeys[Roll(static_cast<int>(std::size(kKeys)))];
+      ASSERT_GT(keys_.size(), 30u);
+      const char* key = keys_[static_cast<std::size_t>(Roll(static_cast<int>(keys_.size())))];
       Note(std::string("click ") + key);
       TControl* control = platform_.Find(key);
       ASSERT_NE(control, nullptr) << key;
@@ -266,6 +274,7 @@ class Session {
   THeadlessPlatform& platform_;
   TOZMainForm* form_ = nullptr;
   TMainNetwork* network_ = nullptr;
+  std::vector<const char*> keys_;
   std::mt19937 random_;
   std::deque<std::string> history_;
   bool failed_ = false;

@@ -28,9 +28,9 @@ class TTestShow : public TPanelContainer {
     panel->Init();
     madeFirst = panel->Control() != nullptr;
 
-    Boundary = Create<TOZEditMulti>();
-    ShowPanel = AdoptPanel(std::move(panel));
-    Mark = Create<TOZPanel>(ShowPanel->Control());
+    Boundary = Create<TOZEditMulti>("Boundary");
+    ShowPanel = AdoptPanel("ShowPanel", std::move(panel));
+    Mark = Create<TOZPanel>("Mark", ShowPanel->Control());
 
     Boundary->ExitCount = 0;
     Boundary->SetEntryCount(1);

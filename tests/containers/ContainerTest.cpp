@@ -31,9 +31,9 @@ void Log(std::string line) {
 class TTestJoin : public TContainer {
  public:
   TTestJoin() {
-    Boundary = Create<TOZEditMulti>();
-    JoinCat = Create<TOZStrCat>();
-    JoinHub = Create<TOZHub>();
+    Boundary = Create<TOZEditMulti>("Boundary");
+    JoinCat = Create<TOZStrCat>("JoinCat");
+    JoinHub = Create<TOZHub>("JoinHub");
 
     Boundary->ExitCount = 1;
     Boundary->SetEntryCount(1);
@@ -67,10 +67,10 @@ class TTestJoin : public TContainer {
 class TTestOuter : public TContainer {
  public:
   TTestOuter() {
-    Boundary = Create<TOZEditMulti>();
-    JoinFirst = Create<TOZMultiElement>();
-    OuterHub = Create<TOZHub>();
-    JoinSecond = Create<TOZMultiElement>();
+    Boundary = Create<TOZEditMulti>("Boundary");
+    JoinFirst = Create<TOZMultiElement>("JoinFirst");
+    OuterHub = Create<TOZHub>("OuterHub");
+    JoinSecond = Create<TOZMultiElement>("JoinSecond");
 
     Boundary->ExitCount = 1;
     Boundary->SetEntryCount(2);
@@ -174,7 +174,7 @@ struct Marker : TObject {
 class TTestLeaf : public TContainer {
  public:
   TTestLeaf() {
-    Boundary = Create<TOZEditMulti>();
+    Boundary = Create<TOZEditMulti>("Boundary");
     Create<Marker>("leaf");
   }
   TOZEditMulti* Boundary;
@@ -184,10 +184,10 @@ class TTestOwner : public TContainer {
  public:
   TTestOwner() {
     auto early = std::make_unique<Marker>("second");  // made first, declared second
-    Boundary = Create<TOZEditMulti>();
-    Adopt(std::move(early));
-    Nest<TTestLeaf>(Create<TOZMultiElement>());
-    Create<Marker>("fourth");
+    Boundary = Create<TOZEditMulti>("Boundary");
+    Adopt("Second", std::move(early));
+    Nest<TTestLeaf>(Create<TOZMultiElement>("Leaf"));
+    Create<Marker>("Fourth", "fourth");
   }
   TOZEditMulti* Boundary;
 };

@@ -109,11 +109,11 @@ TEST_F(ProgramTest, ANormalStartRunsUntilTheWindowIsClosedAndReleasesEverything)
   const int code = RunProgram(platform, [&](TOZMainForm& form, TTopLevelElements& elements) {
     formWindow = form.FormControl();
     seen.push_back("wiring");
-    elements.Add(std::make_unique<TReleaseProbe>(released, "first", formWindow));
-    display = elements.Create<TOZLabel>(form.Control());
+    elements.Add("First", std::make_unique<TReleaseProbe>(released, "first", formWindow));
+    display = elements.Create<TOZLabel>("Display", form.Control());
     display->SetRoleName("Display");
     display->Init();
-    auto* key = elements.Create<TOZButton>(form.Control());
+    auto* key = elements.Create<TOZButton>("KeyPlus", form.Control());
     key->SetRoleName("KeyPlus");
     key->SetCaption("+");
     key->TabOrder = 1;
@@ -122,7 +122,7 @@ TEST_F(ProgramTest, ANormalStartRunsUntilTheWindowIsClosedAndReleasesEverything)
     Link<&TOZLabel::InText>(key->OutClick, display);
     form.OutCreate = created.Link();
     form.OutShow = shown.Link();
-    elements.Add(std::make_unique<TReleaseProbe>(released, "last", formWindow));
+    elements.Add("Last", std::make_unique<TReleaseProbe>(released, "last", formWindow));
   });
 
   EXPECT_EQ(code, 0);

@@ -3,12 +3,12 @@
 namespace juv {
 
 TAddDoubleZero::TAddDoubleZero() {
-  Boundary = Create<TOZEditMulti>();
-  DoubleZeroHub = Create<TOZHub>();
-  DoubleZeroX = Create<TOZGetData>();
-  DoubleZeroNil = Create<TOZDoData>();
-  DoubleZeroAppend = Create<TOZStrCat>();
-  DoubleZeroTest = Create<TOZIf_else>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  DoubleZeroHub = Create<TOZHub>("DoubleZeroHub");
+  DoubleZeroX = Create<TOZGetData>("DoubleZeroX");
+  DoubleZeroNil = Create<TOZDoData>("DoubleZeroNil");
+  DoubleZeroAppend = Create<TOZStrCat>("DoubleZeroAppend");
+  DoubleZeroTest = Create<TOZIf_else>("DoubleZeroTest");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

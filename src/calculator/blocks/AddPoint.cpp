@@ -3,15 +3,15 @@
 namespace juv {
 
 TAddPoint::TAddPoint() {
-  Boundary = Create<TOZEditMulti>();
-  PointZeroTest = Create<TOZIf_else>();
-  PointX = Create<TOZGetData>();
-  PointHub = Create<TOZHub>();
-  PointFoundTest = Create<TOZIf_else>();
-  PointZeroText = Create<TOZDoData>();
-  PointKeep = Create<TOZDoData>();
-  PointSearch = Create<TOZPosition>();
-  PointAppend = Create<TOZStrCat>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  PointZeroTest = Create<TOZIf_else>("PointZeroTest");
+  PointX = Create<TOZGetData>("PointX");
+  PointHub = Create<TOZHub>("PointHub");
+  PointFoundTest = Create<TOZIf_else>("PointFoundTest");
+  PointZeroText = Create<TOZDoData>("PointZeroText");
+  PointKeep = Create<TOZDoData>("PointKeep");
+  PointSearch = Create<TOZPosition>("PointSearch");
+  PointAppend = Create<TOZStrCat>("PointAppend");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

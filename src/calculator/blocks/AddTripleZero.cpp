@@ -3,12 +3,12 @@
 namespace juv {
 
 TAddTripleZero::TAddTripleZero() {
-  Boundary = Create<TOZEditMulti>();
-  TripleZeroX = Create<TOZGetData>();
-  TripleZeroHub = Create<TOZHub>();
-  TripleZeroAppend = Create<TOZStrCat>();
-  TripleZeroNil = Create<TOZDoData>();
-  TripleZeroTest = Create<TOZIf_else>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  TripleZeroX = Create<TOZGetData>("TripleZeroX");
+  TripleZeroHub = Create<TOZHub>("TripleZeroHub");
+  TripleZeroAppend = Create<TOZStrCat>("TripleZeroAppend");
+  TripleZeroNil = Create<TOZDoData>("TripleZeroNil");
+  TripleZeroTest = Create<TOZIf_else>("TripleZeroTest");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

@@ -3,15 +3,15 @@
 namespace juv {
 
 TBackspace::TBackspace() {
-  Boundary = Create<TOZEditMulti>();
-  BackspaceLength = Create<TOZLength>();
-  BackspaceX = Create<TOZGetData>();
-  BackspaceCut = Create<TOZDelete>();
-  BackspaceLongTest = Create<TOZIf_else>();
-  BackspaceZero = Create<TOZDoData>();
-  BackspaceLenReader = Create<TOZGetData>();
-  BackspaceLen = Create<TOZMemory>();
-  BackspaceHub = Create<TOZHub>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  BackspaceLength = Create<TOZLength>("BackspaceLength");
+  BackspaceX = Create<TOZGetData>("BackspaceX");
+  BackspaceCut = Create<TOZDelete>("BackspaceCut");
+  BackspaceLongTest = Create<TOZIf_else>("BackspaceLongTest");
+  BackspaceZero = Create<TOZDoData>("BackspaceZero");
+  BackspaceLenReader = Create<TOZGetData>("BackspaceLenReader");
+  BackspaceLen = Create<TOZMemory>("BackspaceLen");
+  BackspaceHub = Create<TOZHub>("BackspaceHub");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

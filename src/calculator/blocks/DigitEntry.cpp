@@ -3,13 +3,13 @@
 namespace juv {
 
 TDigitEntry::TDigitEntry() {
-  Boundary = Create<TOZEditMulti>();
-  DigitAppend = Create<TOZStrCat>();
-  DigitText = Create<TOZGetData>();
-  DigitOutHub = Create<TOZHub>();
-  DigitZeroTest = Create<TOZIf_else>();
-  DigitModeTest = Create<TOZIf_else>();
-  DigitReplaceHub = Create<TOZHub>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  DigitAppend = Create<TOZStrCat>("DigitAppend");
+  DigitText = Create<TOZGetData>("DigitText");
+  DigitOutHub = Create<TOZHub>("DigitOutHub");
+  DigitZeroTest = Create<TOZIf_else>("DigitZeroTest");
+  DigitModeTest = Create<TOZIf_else>("DigitModeTest");
+  DigitReplaceHub = Create<TOZHub>("DigitReplaceHub");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

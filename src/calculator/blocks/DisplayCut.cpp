@@ -8,18 +8,18 @@ constexpr std::int32_t kDisplayWidth = 17;
 }  // namespace
 
 TDisplayCut::TDisplayCut() {
-  Boundary = Create<TOZEditMulti>();
-  CutTextReader = Create<TOZGetData>();
-  CutInHub = Create<TOZHub>();
-  CutLen = Create<TOZMemory>();
-  CutLength = Create<TOZLength>();
-  CutCountReader = Create<TOZGetData>();
-  CutText = Create<TOZMemory>();
-  CutPosition = Create<TOZMath>();
-  CutDelete = Create<TOZDelete>();
-  CutCount = Create<TOZMath>();
-  CutLimitReader = Create<TOZGetData>();
-  CutLimit = Create<TOZMemory>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  CutTextReader = Create<TOZGetData>("CutTextReader");
+  CutInHub = Create<TOZHub>("CutInHub");
+  CutLen = Create<TOZMemory>("CutLen");
+  CutLength = Create<TOZLength>("CutLength");
+  CutCountReader = Create<TOZGetData>("CutCountReader");
+  CutText = Create<TOZMemory>("CutText");
+  CutPosition = Create<TOZMath>("CutPosition");
+  CutDelete = Create<TOZDelete>("CutDelete");
+  CutCount = Create<TOZMath>("CutCount");
+  CutLimitReader = Create<TOZGetData>("CutLimitReader");
+  CutLimit = Create<TOZMemory>("CutLimit");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

@@ -3,10 +3,10 @@
 namespace juv {
 
 TDisplayFormat::TDisplayFormat() {
-  Boundary = Create<TOZEditMulti>();
-  DisplayGrouper = Create<TOZJUVkordisp>();
-  DisplayText = Create<TOZMemory>();
-  DisplayCut = Create<TOZMultiElement>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  DisplayGrouper = Create<TOZJUVkordisp>("DisplayGrouper");
+  DisplayText = Create<TOZMemory>("DisplayText");
+  DisplayCut = Create<TOZMultiElement>("DisplayCut");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

@@ -3,11 +3,11 @@
 namespace juv {
 
 TEntryModeFlag::TEntryModeFlag() {
-  Boundary = Create<TOZEditMulti>();
-  NewNumberHub = Create<TOZHub>();
-  AppendModeHub = Create<TOZHub>();
-  ModeZero = Create<TOZDoData>();
-  ModeCell = Create<TOZMemory>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  NewNumberHub = Create<TOZHub>("NewNumberHub");
+  AppendModeHub = Create<TOZHub>("AppendModeHub");
+  ModeZero = Create<TOZDoData>("ModeZero");
+  ModeCell = Create<TOZMemory>("ModeCell");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(4);

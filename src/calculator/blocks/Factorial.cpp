@@ -3,20 +3,20 @@
 namespace juv {
 
 TFactorial::TFactorial() {
-  Boundary = Create<TOZEditMulti>();
-  FactInput = Create<TOZConvertor>();
-  FactDoneHub = Create<TOZHub>();
-  FactLoop = Create<TOZFor>();
-  FactMultiply = Create<TOZMath>();
-  FactProduct = Create<TOZMemory>();
-  FactN = Create<TOZMemory>();
-  FactNReader = Create<TOZGetData>();
-  FactErrorHub = Create<TOZHub>();
-  FactOne = Create<TOZDoData>();
-  FactResult = Create<TOZDoData>();
-  FactTooBigTest = Create<TOZIf_else>();
-  FactZeroTest = Create<TOZIf_else>();
-  FactNegativeTest = Create<TOZIf_else>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  FactInput = Create<TOZConvertor>("FactInput");
+  FactDoneHub = Create<TOZHub>("FactDoneHub");
+  FactLoop = Create<TOZFor>("FactLoop");
+  FactMultiply = Create<TOZMath>("FactMultiply");
+  FactProduct = Create<TOZMemory>("FactProduct");
+  FactN = Create<TOZMemory>("FactN");
+  FactNReader = Create<TOZGetData>("FactNReader");
+  FactErrorHub = Create<TOZHub>("FactErrorHub");
+  FactOne = Create<TOZDoData>("FactOne");
+  FactResult = Create<TOZDoData>("FactResult");
+  FactTooBigTest = Create<TOZIf_else>("FactTooBigTest");
+  FactZeroTest = Create<TOZIf_else>("FactZeroTest");
+  FactNegativeTest = Create<TOZIf_else>("FactNegativeTest");
 
   Boundary->ExitCount = 2;
   Boundary->SetEntryCount(1);

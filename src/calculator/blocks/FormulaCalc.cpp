@@ -3,15 +3,15 @@
 namespace juv {
 
 TFormulaCalc::TFormulaCalc() {
-  Boundary = Create<TOZEditMulti>();
-  RadianParser = Create<TOZMathParse>();
-  FormulaSetHub = Create<TOZHub>();
-  CalcErrorHub = Create<TOZHub>();
-  CalcResultHub = Create<TOZHub>();
-  DegreeParser = Create<TOZMathParse>();
-  AngleModeTest = Create<TOZIf_else>();
-  RoundParser = Create<TOZMathParse>();
-  CalcValue = Create<TOZMemory>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  RadianParser = Create<TOZMathParse>("RadianParser");
+  FormulaSetHub = Create<TOZHub>("FormulaSetHub");
+  CalcErrorHub = Create<TOZHub>("CalcErrorHub");
+  CalcResultHub = Create<TOZHub>("CalcResultHub");
+  DegreeParser = Create<TOZMathParse>("DegreeParser");
+  AngleModeTest = Create<TOZIf_else>("AngleModeTest");
+  RoundParser = Create<TOZMathParse>("RoundParser");
+  CalcValue = Create<TOZMemory>("CalcValue");
 
   Boundary->ExitCount = 2;
   Boundary->SetEntryCount(2);

@@ -3,14 +3,14 @@
 namespace juv {
 
 TFormulaCheck::TFormulaCheck() {
-  Boundary = Create<TOZEditMulti>();
-  FormulaText = Create<TOZMemory>();
-  FormulaLength = Create<TOZLength>();
-  FormulaPass = Create<TOZDoData>();
-  FormulaLen = Create<TOZMemory>();
-  FormulaEmptyTest = Create<TOZIf_else>();
-  FormulaReader = Create<TOZGetData>();
-  FormulaEmpty = Create<TOZDoData>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  FormulaText = Create<TOZMemory>("FormulaText");
+  FormulaLength = Create<TOZLength>("FormulaLength");
+  FormulaPass = Create<TOZDoData>("FormulaPass");
+  FormulaLen = Create<TOZMemory>("FormulaLen");
+  FormulaEmptyTest = Create<TOZIf_else>("FormulaEmptyTest");
+  FormulaReader = Create<TOZGetData>("FormulaReader");
+  FormulaEmpty = Create<TOZDoData>("FormulaEmpty");
 
   Boundary->ExitCount = 2;
   Boundary->SetEntryCount(1);

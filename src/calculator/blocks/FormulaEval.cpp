@@ -3,12 +3,12 @@
 namespace juv {
 
 TFormulaEval::TFormulaEval() {
-  Boundary = Create<TOZEditMulti>();
-  FormulaResultHub = Create<TOZHub>();
-  FormulaStartHub = Create<TOZHub>();
-  FormulaDelay = Create<TOZTimer>();
-  FormulaSource = Create<TOZMemory>();
-  FormulaCalc = Create<TOZMultiElement>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  FormulaResultHub = Create<TOZHub>("FormulaResultHub");
+  FormulaStartHub = Create<TOZHub>("FormulaStartHub");
+  FormulaDelay = Create<TOZTimer>("FormulaDelay");
+  FormulaSource = Create<TOZMemory>("FormulaSource");
+  FormulaCalc = Create<TOZMultiElement>("FormulaCalc");
 
   Boundary->ExitCount = 3;
   Boundary->SetEntryCount(2);

@@ -5,11 +5,11 @@
 namespace juv {
 
 TFunctionTemplateEval::TFunctionTemplateEval() {
-  Boundary = Create<TOZEditMulti>();
-  FunctionPick = Create<TOZArrayRW>();
-  SqrtHub = Create<TOZHub>();
-  SqrtParser = Create<TOZMathParse>();
-  FunctionList = Create<TOZStrList>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  FunctionPick = Create<TOZArrayRW>("FunctionPick");
+  SqrtHub = Create<TOZHub>("SqrtHub");
+  SqrtParser = Create<TOZMathParse>("SqrtParser");
+  FunctionList = Create<TOZStrList>("FunctionList");
 
   Boundary->ExitCount = 2;
   Boundary->SetEntryCount(1);

@@ -3,12 +3,12 @@
 namespace juv {
 
 THourText::THourText() {
-  Boundary = Create<TOZEditMulti>();
-  HourToInt = Create<TOZConvertor>();
-  HourValue = Create<TOZMemory>();
-  HourToText = Create<TOZConvertor>();
-  HourReader = Create<TOZGetData>();
-  HourOut = Create<TOZMemory>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  HourToInt = Create<TOZConvertor>("HourToInt");
+  HourValue = Create<TOZMemory>("HourValue");
+  HourToText = Create<TOZConvertor>("HourToText");
+  HourReader = Create<TOZGetData>("HourReader");
+  HourOut = Create<TOZMemory>("HourOut");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(1);

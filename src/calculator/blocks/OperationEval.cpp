@@ -6,22 +6,23 @@
 namespace juv {
 
 TOperationEval::TOperationEval() {
-  Boundary = Create<TOZEditMulti>();
-  OpIndexSend = Create<TOZDoData>();
-  OpIndexCell = Create<TOZMemory>();
-  TemplatePick = Create<TOZArrayRW>();
-  TemplateList = Create<TOZStrList>();
-  EvalInHub = Create<TOZHub>();
-  OpParser = Create<TOZMathParse>();
-  EvalHub = Create<TOZHub>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  OpIndexSend = Create<TOZDoData>("OpIndexSend");
+  OpIndexCell = Create<TOZMemory>("OpIndexCell");
+  TemplatePick = Create<TOZArrayRW>("TemplatePick");
+  TemplateList = Create<TOZStrList>("TemplateList");
+  EvalInHub = Create<TOZHub>("EvalInHub");
+  OpParser = Create<TOZMathParse>("OpParser");
+  EvalHub = Create<TOZHub>("EvalHub");
 
   Boundary->ExitCount = 3;
   Boundary->SetEntryCount(3);
   Boundary->ImportCount = 2;
-  Boundary->SetExportCount(0);
+  Boundary->SetExportCount(1);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryEquals), EvalInHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryChain), EvalInHub);
   Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryStoreIndex), OpIndexCell);
+  Link<&TOZMathParse::ValMathStr>(Boundary->ArgExport(ExportFormula), OpParser);
 
   MakeInteger(OpIndexSend->Data, 0);
   Link<&TOZHub::InEvent>(OpIndexSend->OutData, EvalHub);

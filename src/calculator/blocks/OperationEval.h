@@ -10,6 +10,9 @@
 // operation to the other. Entry 3 stores its value as the index and reports it on exit 3. An
 // index without a line (the -1 that "C" stores) changes no formula: the one used last is
 // evaluated again, or "%1 +  %2" before any template was read. The block never checks Y or X.
+//
+// Export 1 offers that formula, the one evaluated last, for those beside the network that write
+// the calculation down (the history tape).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +32,7 @@ class TOperationEval : public TContainer {
   static constexpr std::uint16_t EntryEquals = 1, EntryChain = 2, EntryStoreIndex = 3;
   static constexpr std::uint16_t ImportX = 1, ImportY = 2;
   static constexpr std::uint16_t ExitResult = 1, ExitError = 2, ExitStoredIndex = 3;
+  static constexpr std::uint16_t ExportFormula = 1;
 
   TOperationEval();
 

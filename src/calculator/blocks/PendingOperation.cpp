@@ -3,31 +3,33 @@
 namespace juv {
 
 TPendingOperation::TPendingOperation() {
-  Boundary = Create<TOZEditMulti>();
-  PendingReader = Create<TOZGetData>();
-  StoreOperator = Create<TOZDoData>();
-  PendingFlag = Create<TOZMemory>();
-  AcceptHub = Create<TOZHub>();
-  PendingOne = Create<TOZDoData>();
-  StoreHub = Create<TOZHub>();
-  PendingClearHub = Create<TOZHub>();
-  OperatorCell = Create<TOZMemory>();
-  ChainHub = Create<TOZHub>();
-  ChainTest = Create<TOZIf_else>();
-  ResultFanHub = Create<TOZHub>();
-  OperatorInHub = Create<TOZHub>();
-  AfterResultTest = Create<TOZIf_else>();
-  FirstOperatorTest = Create<TOZIf_else>();
-  EqualsInHub = Create<TOZHub>();
-  OperationEval = Create<TOZMultiElement>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  PendingReader = Create<TOZGetData>("PendingReader");
+  StoreOperator = Create<TOZDoData>("StoreOperator");
+  PendingFlag = Create<TOZMemory>("PendingFlag");
+  AcceptHub = Create<TOZHub>("AcceptHub");
+  PendingOne = Create<TOZDoData>("PendingOne");
+  StoreHub = Create<TOZHub>("StoreHub");
+  PendingClearHub = Create<TOZHub>("PendingClearHub");
+  OperatorCell = Create<TOZMemory>("OperatorCell");
+  ChainHub = Create<TOZHub>("ChainHub");
+  ChainTest = Create<TOZIf_else>("ChainTest");
+  ResultFanHub = Create<TOZHub>("ResultFanHub");
+  OperatorInHub = Create<TOZHub>("OperatorInHub");
+  AfterResultTest = Create<TOZIf_else>("AfterResultTest");
+  FirstOperatorTest = Create<TOZIf_else>("FirstOperatorTest");
+  EqualsInHub = Create<TOZHub>("EqualsInHub");
+  OperationEval = Create<TOZMultiElement>("OperationEval");
 
   Boundary->ExitCount = 4;
   Boundary->SetEntryCount(3);
   Boundary->ImportCount = 2;
-  Boundary->SetExportCount(0);
+  Boundary->SetExportCount(1);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryOperator), OperatorInHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryEquals), EqualsInHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryClear), PendingClearHub);
+  Link<&TOZMultiElement::ValExport, TOperationEval::ExportFormula>(
+      Boundary->ArgExport(ExportFormula), OperationEval);
 
   Link<&TOZMemory::ValValue>(PendingReader->ArgData, PendingFlag);
 
@@ -86,7 +88,7 @@ TPendingOperation::TPendingOperation() {
   Link<&TOZMultiElement::InEntry, TOperationEval::EntryEquals>(EqualsInHub->OutEvent(2),
                                                                OperationEval);
 
-  OperationEvalBlock = Nest<TOperationEval>(OperationEval);
+  Nest<TOperationEval>(OperationEval);
   Link<&TOZHub::InEvent>(OperationEval->OutExit(TOperationEval::ExitResult), ResultFanHub);
   Link<&TOZEditMulti::InExit, ExitError>(OperationEval->OutExit(TOperationEval::ExitError),
                                          Boundary);

@@ -12,7 +12,8 @@
 // Entry 2 ("=") ends the pending state, then evaluates Y op X (exits 1 and 4, or 2). Entry 3
 // ends the pending state and keeps the stored operator. X and Y are read through imports 1
 // and 2; the block holds neither register, only the pending flag, the last operator value and,
-// in OperationEval, the stored index.
+// in OperationEval, the stored index. Export 1 offers the operation's formula evaluated last
+// ("%1+%2", ...), for the history tape.
 #pragma once
 
 #include <cstdint>
@@ -33,6 +34,7 @@ class TPendingOperation : public TContainer {
   static constexpr std::uint16_t ImportX = 1, ImportY = 2;
   static constexpr std::uint16_t ExitResult = 1, ExitError = 2, ExitCopyXToY = 3,
                                  ExitResultAgain = 4;
+  static constexpr std::uint16_t ExportFormula = 1;
 
   TPendingOperation();
 
@@ -53,9 +55,6 @@ class TPendingOperation : public TContainer {
   TOZIf_else* FirstOperatorTest;
   TOZHub* EqualsInHub;
   TOZMultiElement* OperationEval;
-
-  // The container behind OperationEval: its parser's template says which operation is pending.
-  TOperationEval* OperationEvalBlock;
 };
 
 }  // namespace juv

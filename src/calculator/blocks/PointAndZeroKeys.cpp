@@ -3,12 +3,12 @@
 namespace juv {
 
 TPointAndZeroKeys::TPointAndZeroKeys() {
-  Boundary = Create<TOZEditMulti>();
-  AddPoint = Create<TOZMultiElement>();
-  PointZerosX = Create<TOZGetData>();
-  PointZerosHub = Create<TOZHub>();
-  AddDoubleZero = Create<TOZMultiElement>();
-  AddTripleZero = Create<TOZMultiElement>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  AddPoint = Create<TOZMultiElement>("AddPoint");
+  PointZerosX = Create<TOZGetData>("PointZerosX");
+  PointZerosHub = Create<TOZHub>("PointZerosHub");
+  AddDoubleZero = Create<TOZMultiElement>("AddDoubleZero");
+  AddTripleZero = Create<TOZMultiElement>("AddTripleZero");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(3);

@@ -8,17 +8,17 @@ constexpr double kDisplayLimit = 1e15;
 }  // namespace
 
 TRangeCheck::TRangeCheck() {
-  Boundary = Create<TOZEditMulti>();
-  RangeRealCopy = Create<TOZMemory>();
-  RangeInput = Create<TOZMemory>();
-  RangeToReal = Create<TOZConvertor>();
-  RangeOverHub = Create<TOZHub>();
-  RangeHighTest = Create<TOZIf_else>();
-  RangePass = Create<TOZDoData>();
-  RangeReal = Create<TOZMemory>();
-  RangeLowTest = Create<TOZIf_else>();
-  RangeInputReader = Create<TOZGetData>();
-  RangeOkHub = Create<TOZHub>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  RangeRealCopy = Create<TOZMemory>("RangeRealCopy");
+  RangeInput = Create<TOZMemory>("RangeInput");
+  RangeToReal = Create<TOZConvertor>("RangeToReal");
+  RangeOverHub = Create<TOZHub>("RangeOverHub");
+  RangeHighTest = Create<TOZIf_else>("RangeHighTest");
+  RangePass = Create<TOZDoData>("RangePass");
+  RangeReal = Create<TOZMemory>("RangeReal");
+  RangeLowTest = Create<TOZIf_else>("RangeLowTest");
+  RangeInputReader = Create<TOZGetData>("RangeInputReader");
+  RangeOkHub = Create<TOZHub>("RangeOkHub");
 
   Boundary->ExitCount = 3;
   Boundary->SetEntryCount(1);

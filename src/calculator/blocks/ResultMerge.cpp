@@ -3,8 +3,8 @@
 namespace juv {
 
 TResultMerge::TResultMerge() {
-  Boundary = Create<TOZEditMulti>();
-  MergeHub = Create<TOZHub>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  MergeHub = Create<TOZHub>("MergeHub");
 
   Boundary->ExitCount = 1;
   Boundary->SetEntryCount(2);

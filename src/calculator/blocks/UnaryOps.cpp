@@ -3,16 +3,16 @@
 namespace juv {
 
 TUnaryOps::TUnaryOps() {
-  Boundary = Create<TOZEditMulti>();
-  UnaryResultHub = Create<TOZHub>();
-  SqrtResultHub = Create<TOZHub>();
-  SqrtIndex = Create<TOZChanelToIndex>();
-  UnaryDoneHub = Create<TOZHub>();
-  UnaryX = Create<TOZGetData>();
-  NegateMath = Create<TOZMath>();
-  SquareResultHub = Create<TOZHub>();
-  SquareMath = Create<TOZMath>();
-  SqrtEval = Create<TOZMultiElement>();
+  Boundary = Create<TOZEditMulti>("Boundary");
+  UnaryResultHub = Create<TOZHub>("UnaryResultHub");
+  SqrtResultHub = Create<TOZHub>("SqrtResultHub");
+  SqrtIndex = Create<TOZChanelToIndex>("SqrtIndex");
+  UnaryDoneHub = Create<TOZHub>("UnaryDoneHub");
+  UnaryX = Create<TOZGetData>("UnaryX");
+  NegateMath = Create<TOZMath>("NegateMath");
+  SquareResultHub = Create<TOZHub>("SquareResultHub");
+  SquareMath = Create<TOZMath>("SquareMath");
+  SqrtEval = Create<TOZMultiElement>("SqrtEval");
 
   Boundary->ExitCount = 3;
   Boundary->SetEntryCount(3);
