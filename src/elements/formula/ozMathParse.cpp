@@ -27,6 +27,10 @@ void TOZMathParse::InMathStr(TData& data, std::uint16_t) {
   if (data.Kind == KindString) formula_.SetText(data.StrValue.view());
 }
 
+void TOZMathParse::ValMathStr(TData& data, std::uint16_t) {
+  MakeString(data, SharedString(formula_.Text()));
+}
+
 void TOZMathParse::InCalc(TData& data, std::uint16_t) {
   event_ = data;
   std::fill(read_.begin(), read_.end(), 0);

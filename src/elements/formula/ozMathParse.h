@@ -56,6 +56,8 @@ class TOZMathParse : public TObject {
   void InCalc(TData& data, std::uint16_t index);
   // A string becomes the formula; values of other kinds are ignored.
   void InMathStr(TData& data, std::uint16_t index);
+  // The formula, as a string: what a container exports to say which formula it evaluates.
+  void ValMathStr(TData& data, std::uint16_t index);
 
   // The last successful result, or Default.
   double Result() const { return result_; }
