@@ -391,31 +391,31 @@ bool TScan::Call(const TFormulaNameEntry& entry, double& value) {
   double y = 1.0;  // the step of round, frac and trunc when none is given
   bool done = true;
   switch (entry.Arity) {
-    case TFormulaArity::Constant:
+    case TFormulaArity::Constant:  // never: Primary reads a constant without a call
+      return Fail(TFormula::ErrorValue);
     case TFormulaArity::One:
-      done = ApplyFunction(entry.Id, x, y, angleFactor, value);
+      done = entry.Apply(x, y, angleFactor, value);
       break;
     case TFormulaArity::Two:
-      // log checks its base before the value is even read.
-      if (entry.Id == TFormulaNameId::Log && x <= 0) return Fail(TFormula::ErrorValue);
+      if (entry.RefusesFirst && entry.RefusesFirst(x)) return Fail(TFormula::ErrorValue);
       if (!Is(TokenDelimiter, ',')) return Fail(TFormula::ErrorSyntax);
       ReadToken();
       if (!Expression(y)) return false;
-      done = ApplyFunction(entry.Id, x, y, angleFactor, value);
+      done = entry.Apply(x, y, angleFactor, value);
       break;
     case TFormulaArity::OneOrTwo:
       if (Is(TokenDelimiter, ',')) {
         ReadToken();
         if (!Expression(y)) return false;
       }
-      done = ApplyFunction(entry.Id, x, y, angleFactor, value);
+      done = entry.Apply(x, y, angleFactor, value);
       break;
     case TFormulaArity::OneOrMore:
       value = x;
       while (Is(TokenDelimiter, ',')) {
         ReadToken();
         if (!Expression(y)) return false;
-        ApplyFunction(entry.Id, value, y, angleFactor, value);
+        if (!entry.Apply(value, y, angleFactor, value)) return Fail(TFormula::ErrorValue);
       }
       break;
   }

@@ -4,66 +4,18 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <iterator>
 
 namespace juv {
 
 namespace {
 
-using Id = TFormulaNameId;
 using Arity = TFormulaArity;
 
-constexpr std::array<TFormulaNameEntry, 35> kNames = {{
-    {"abs", Id::Abs, Arity::One, 0.0},
-    {"arcch", Id::ArcCh, Arity::One, 0.0},
-    {"arccos", Id::ArcCos, Arity::One, 0.0},
-    {"arcctg", Id::ArcCtg, Arity::One, 0.0},
-    {"arccth", Id::ArcCth, Arity::One, 0.0},
-    {"arcsh", Id::ArcSh, Arity::One, 0.0},
-    {"arcsin", Id::ArcSin, Arity::One, 0.0},
-    {"arctg", Id::ArcTg, Arity::One, 0.0},
-    {"arcth", Id::ArcTh, Arity::One, 0.0},
-    {"atan", Id::Atan, Arity::Two, 0.0},
-    {"c", Id::C, Arity::Constant, 299792458.0},
-    {"ch", Id::Ch, Arity::One, 0.0},
-    {"cos", Id::Cos, Arity::One, 0.0},
-    {"ctg", Id::Ctg, Arity::One, 0.0},
-    {"cth", Id::Cth, Arity::One, 0.0},
-    {"e", Id::E, Arity::Constant, 2.718281828459045},
-    {"exp", Id::Exp, Arity::One, 0.0},
-    {"frac", Id::Frac, Arity::OneOrTwo, 0.0},
-    {"lg", Id::Lg, Arity::One, 0.0},
-    {"ln", Id::Ln, Arity::One, 0.0},
-    {"log", Id::Log, Arity::Two, 0.0},
-    {"max", Id::Max, Arity::OneOrMore, 0.0},
-    {"min", Id::Min, Arity::OneOrMore, 0.0},
-    {"pi", Id::Pi, Arity::Constant, 3.141592653589793},
-    {"round", Id::Round, Arity::OneOrTwo, 0.0},
-    {"sgn", Id::Sign, Arity::One, 0.0},
-    {"sh", Id::Sh, Arity::One, 0.0},
-    {"sign", Id::Sign, Arity::One, 0.0},
-    {"sin", Id::Sin, Arity::One, 0.0},
-    {"sqr", Id::Sqr, Arity::One, 0.0},
-    {"sqrt", Id::Sqrt, Arity::One, 0.0},
-    {"ssqrt", Id::SSqrt, Arity::One, 0.0},
-    {"tg", Id::Tg, Arity::One, 0.0},
-    {"th", Id::Th, Arity::One, 0.0},
-    {"trunc", Id::Trunc, Arity::OneOrTwo, 0.0},
-}};
-
-constexpr bool NameLess(const TFormulaNameEntry& a, const TFormulaNameEntry& b) {
-  return a.Name < b.Name;
-}
-static_assert(std::is_sorted(kNames.begin(), kNames.end(), NameLess));
-
-// The keys of the table's names, in the same order: FindFormulaName searches them by halves.
-constexpr std::array<std::uint64_t, kNames.size()> kKeys = [] {
-  std::array<std::uint64_t, kNames.size()> keys{};
-  for (std::size_t i = 0; i < kNames.size(); ++i) keys[i] = FormulaNameKey(kNames[i].Name);
-  return keys;
-}();
-static_assert(std::is_sorted(kKeys.begin(), kKeys.end()));
-
-// Doubles at or beyond 2^52 in magnitude have no fractional part left.
+// Doubles at or beyond 2^52 in magnitude have no fractional part left. round, frac and trunc take
+// a quotient that large as already whole: rounding and truncating give x back, and its fraction
+// is 0. Converting it to an integer would overflow.
 constexpr double kNoFraction = 4503599627370496.0;
 
 // The whole part of v, toward zero: 2.7 gives 2 and -2.7 gives -2.
@@ -132,6 +84,271 @@ bool SuperSquareRoot(double x, double& result) {
   return false;
 }
 
+// sign and its short name sgn.
+bool Sign(double x, double, double, double& result) {
+  result = x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0);
+  return true;
+}
+
+// Every name, one row each, sorted by name. A function's lambda gets (x, y, angle factor, result)
+// as TFormulaFunction describes.
+constexpr TFormulaNameEntry kNames[] = {
+    {.Name = "abs",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           result = x < 0 ? -x : x;
+           return true;
+         }},
+    {.Name = "arcch",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           if (x < 1) return false;
+           result = std::log(x + std::sqrt(x * x - 1));
+           return true;
+         }},
+    {.Name = "arccos",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           if (x > 1 || x < -1) return false;
+           result = std::atan2(std::sqrt(1 - x * x), x) / f;
+           return true;
+         }},
+    {.Name = "arcctg",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           result = std::atan2(1.0, x) / f;
+           return true;
+         }},
+    {.Name = "arccth",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           if (x >= -1 && x <= 1) return false;
+           result = std::log((x + 1) / (x - 1)) / 2;
+           return true;
+         }},
+    {.Name = "arcsh",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           result = std::log(x + std::sqrt(x * x + 1));
+           return true;
+         }},
+    {.Name = "arcsin",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           if (x > 1 || x < -1) return false;
+           result = std::atan2(x, std::sqrt(1 - x * x)) / f;
+           return true;
+         }},
+    {.Name = "arctg",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           result = std::atan2(x, 1.0) / f;
+           return true;
+         }},
+    {.Name = "arcth",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           if (x >= 1 || x <= -1) return false;
+           result = std::log((1 + x) / (1 - x)) / 2;
+           return true;
+         }},
+    {.Name = "atan",
+     .Arity = Arity::Two,
+     .Apply =
+         [](double x, double y, double f, double& result) {
+           result = std::atan2(x, y) / f;
+           return true;
+         }},
+    {.Name = "c", .Arity = Arity::Constant, .Value = 299792458.0},
+    {.Name = "ch",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           const double t = std::exp(x);
+           result = (t + 1 / t) / 2;
+           return true;
+         }},
+    {.Name = "cos",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           result = std::cos(x * f);
+           return true;
+         }},
+    {.Name = "ctg",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           const double s = std::sin(x * f);
+           if (s == 0) return false;
+           result = std::cos(x * f) / s;
+           return true;
+         }},
+    {.Name = "cth",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           if (x == 0) return false;
+           const double t = std::exp(2 * x);
+           result = (t + 1) / (t - 1);
+           return true;
+         }},
+    {.Name = "e", .Arity = Arity::Constant, .Value = 2.718281828459045},
+    {.Name = "exp",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           result = std::exp(x);
+           return true;
+         }},
+    {.Name = "frac",
+     .Arity = Arity::OneOrTwo,
+     .Apply =
+         [](double x, double y, double, double& result) {
+           if (y == 0) return false;
+           const double v = x / y;
+           result = std::fabs(v) < kNoFraction ? (v - TruncTowardZero(v)) * y : 0.0;
+           return true;
+         }},
+    {.Name = "lg",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           if (x <= 0) return false;
+           result = std::log10(x);
+           return true;
+         }},
+    {.Name = "ln",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           if (x <= 0) return false;
+           result = std::log(x);
+           return true;
+         }},
+    // log(base, value). A base that is not positive fails before the value is even read; base 1
+    // would divide by log2(1) = 0.
+    {.Name = "log",
+     .Arity = Arity::Two,
+     .Apply =
+         [](double x, double y, double, double& result) {
+           if (x <= 0 || y <= 0 || x == 1) return false;
+           result = std::log2(y) / std::log2(x);
+           return true;
+         },
+     .RefusesFirst = [](double x) { return x <= 0; }},
+    {.Name = "max",
+     .Arity = Arity::OneOrMore,
+     .Apply =
+         [](double x, double y, double, double& result) {
+           result = x < y ? y : x;
+           return true;
+         }},
+    {.Name = "min",
+     .Arity = Arity::OneOrMore,
+     .Apply =
+         [](double x, double y, double, double& result) {
+           result = x > y ? y : x;
+           return true;
+         }},
+    {.Name = "pi", .Arity = Arity::Constant, .Value = 3.141592653589793},
+    {.Name = "round",
+     .Arity = Arity::OneOrTwo,
+     .Apply =
+         [](double x, double y, double, double& result) {
+           if (y == 0) return false;
+           const double v = x / y;
+           result = std::fabs(v) < kNoFraction ? RoundHalfAway(v) * y : x;
+           return true;
+         }},
+    {.Name = "sgn", .Arity = Arity::One, .Apply = Sign},
+    {.Name = "sh",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           const double t = std::exp(x);
+           result = (t - 1 / t) / 2;
+           return true;
+         }},
+    {.Name = "sign", .Arity = Arity::One, .Apply = Sign},
+    {.Name = "sin",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           result = std::sin(x * f);
+           return true;
+         }},
+    {.Name = "sqr",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           result = x * x;
+           return true;
+         }},
+    {.Name = "sqrt",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           if (x < 0) return false;
+           result = std::sqrt(x);
+           return true;
+         }},
+    {.Name = "ssqrt",
+     .Arity = Arity::One,
+     .Apply = [](double x, double, double, double& result) { return SuperSquareRoot(x, result); }},
+    {.Name = "tg",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double f, double& result) {
+           const double c = std::cos(x * f);
+           if (c == 0) return false;
+           result = std::sin(x * f) / c;
+           return true;
+         }},
+    {.Name = "th",
+     .Arity = Arity::One,
+     .Apply =
+         [](double x, double, double, double& result) {
+           const double t = std::exp(2 * x);
+           result = (t - 1) / (t + 1);
+           return true;
+         }},
+    {.Name = "trunc",
+     .Arity = Arity::OneOrTwo,
+     .Apply =
+         [](double x, double y, double, double& result) {
+           if (y == 0) return false;
+           const double v = x / y;
+           result = std::fabs(v) < kNoFraction ? TruncTowardZero(v) * y : x;
+           return true;
+         }},
+};
+
+constexpr bool NameLess(const TFormulaNameEntry& a, const TFormulaNameEntry& b) {
+  return a.Name < b.Name;
+}
+static_assert(std::is_sorted(std::begin(kNames), std::end(kNames), NameLess));
+
+// The keys of the table's names, in the same order: FindFormulaName searches them by halves.
+constexpr auto kKeys = [] {
+  std::array<std::uint64_t, std::size(kNames)> keys{};
+  for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = FormulaNameKey(kNames[i].Name);
+  return keys;
+}();
+// Strictly ascending from a key above 0: every name is at most 8 bytes long and has a key of its
+// own.
+static_assert(kKeys.front() != 0 && std::adjacent_find(kKeys.begin(), kKeys.end(),
+                                                       std::greater_equal<>()) == kKeys.end());
+
 }  // namespace
 
 std::span<const TFormulaNameEntry> FormulaNames() {
@@ -161,145 +378,6 @@ bool Power(double x, double y, double& result) {
   if (x > 0) {
     result = std::exp(y * std::log(x));
     return true;
-  }
-  return false;
-}
-
-bool ApplyFunction(TFormulaNameId id, double x, double y, double f, double& result) {
-  switch (id) {
-    case Id::Pi:
-    case Id::E:
-    case Id::C:
-      return false;  // constants are not called
-    case Id::Cos:
-      result = std::cos(x * f);
-      return true;
-    case Id::Sin:
-      result = std::sin(x * f);
-      return true;
-    case Id::Tg: {
-      const double c = std::cos(x * f);
-      if (c == 0) return false;
-      result = std::sin(x * f) / c;
-      return true;
-    }
-    case Id::Ctg: {
-      const double s = std::sin(x * f);
-      if (s == 0) return false;
-      result = std::cos(x * f) / s;
-      return true;
-    }
-    case Id::ArcCos:
-      if (x > 1 || x < -1) return false;
-      result = std::atan2(std::sqrt(1 - x * x), x) / f;
-      return true;
-    case Id::ArcSin:
-      if (x > 1 || x < -1) return false;
-      result = std::atan2(x, std::sqrt(1 - x * x)) / f;
-      return true;
-    case Id::ArcTg:
-      result = std::atan2(x, 1.0) / f;
-      return true;
-    case Id::ArcCtg:
-      result = std::atan2(1.0, x) / f;
-      return true;
-    case Id::Atan:
-      result = std::atan2(x, y) / f;
-      return true;
-    case Id::Ch: {
-      const double t = std::exp(x);
-      result = (t + 1 / t) / 2;
-      return true;
-    }
-    case Id::Sh: {
-      const double t = std::exp(x);
-      result = (t - 1 / t) / 2;
-      return true;
-    }
-    case Id::Th: {
-      const double t = std::exp(2 * x);
-      result = (t - 1) / (t + 1);
-      return true;
-    }
-    case Id::Cth: {
-      if (x == 0) return false;
-      const double t = std::exp(2 * x);
-      result = (t + 1) / (t - 1);
-      return true;
-    }
-    case Id::ArcCh:
-      if (x < 1) return false;
-      result = std::log(x + std::sqrt(x * x - 1));
-      return true;
-    case Id::ArcSh:
-      result = std::log(x + std::sqrt(x * x + 1));
-      return true;
-    case Id::ArcTh:
-      if (x >= 1 || x <= -1) return false;
-      result = std::log((1 + x) / (1 - x)) / 2;
-      return true;
-    case Id::ArcCth:
-      if (x >= -1 && x <= 1) return false;
-      result = std::log((x + 1) / (x - 1)) / 2;
-      return true;
-    case Id::Log: {
-      // Base 1 would divide by log2(1) = 0.
-      if (x <= 0 || y <= 0 || x == 1) return false;
-      result = std::log2(y) / std::log2(x);
-      return true;
-    }
-    case Id::Lg:
-      if (x <= 0) return false;
-      result = std::log10(x);
-      return true;
-    case Id::Ln:
-      if (x <= 0) return false;
-      result = std::log(x);
-      return true;
-    case Id::Exp:
-      result = std::exp(x);
-      return true;
-    case Id::Sqr:
-      result = x * x;
-      return true;
-    case Id::Sqrt:
-      if (x < 0) return false;
-      result = std::sqrt(x);
-      return true;
-    case Id::SSqrt:
-      return SuperSquareRoot(x, result);
-    case Id::Abs:
-      result = x < 0 ? -x : x;
-      return true;
-    case Id::Sign:
-      result = x < 0 ? -1.0 : (x > 0 ? 1.0 : 0.0);
-      return true;
-    // A quotient too large to have a fractional part is already whole: rounding and truncating
-    // give x back, and its fraction is 0. Converting it to an integer would overflow.
-    case Id::Round: {
-      if (y == 0) return false;
-      const double v = x / y;
-      result = std::fabs(v) < kNoFraction ? RoundHalfAway(v) * y : x;
-      return true;
-    }
-    case Id::Frac: {
-      if (y == 0) return false;
-      const double v = x / y;
-      result = std::fabs(v) < kNoFraction ? (v - TruncTowardZero(v)) * y : 0.0;
-      return true;
-    }
-    case Id::Trunc: {
-      if (y == 0) return false;
-      const double v = x / y;
-      result = std::fabs(v) < kNoFraction ? TruncTowardZero(v) * y : x;
-      return true;
-    }
-    case Id::Min:
-      result = x > y ? y : x;
-      return true;
-    case Id::Max:
-      result = x < y ? y : x;
-      return true;
   }
   return false;
 }

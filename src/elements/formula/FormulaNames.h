@@ -1,10 +1,11 @@
-// The names a formula may use: three constants and the built-in functions, as one fixed table,
-// and the arithmetic behind them.
+// The names a formula may use: three constants and the built-in functions, one row each, and the
+// arithmetic behind them.
 //
-// The table is data: the evaluator looks a name up here and reads the call's arguments as the
-// entry's arity says; ApplyFunction then does the work on plain doubles. Nothing here reads
-// tokens or knows about the element. A result that is not finite is not filtered out here; the
-// evaluator turns it into a failure, as it does for every other value.
+// A row is all there is to a name: its spelling, how a call reads its arguments, and either the
+// constant's value or the function that does the work on plain doubles. The evaluator looks a name
+// up here, reads the call's arguments as the row's arity says and hands them to the row's
+// function. Nothing here reads tokens or knows about the element. A result that is not finite is
+// not filtered out here; the evaluator turns it into a failure, as it does for every other value.
 #pragma once
 
 #include <cstddef>
@@ -17,56 +18,27 @@ namespace juv {
 // The angle factor of degree mode: pi / 180 as the double the trigonometric functions use.
 inline constexpr double kDegreeFactor = 0.017453292519943295;
 
-enum class TFormulaNameId : std::uint8_t {
-  Pi,
-  E,
-  C,
-  Cos,
-  Sin,
-  Tg,
-  Ctg,
-  ArcCos,
-  ArcSin,
-  ArcTg,
-  ArcCtg,
-  Atan,
-  Ch,
-  Sh,
-  Th,
-  Cth,
-  ArcCh,
-  ArcSh,
-  ArcTh,
-  ArcCth,
-  Log,
-  Lg,
-  Ln,
-  Exp,
-  Sqr,
-  Sqrt,
-  SSqrt,
-  Abs,
-  Sign,
-  Round,
-  Frac,
-  Trunc,
-  Min,
-  Max,
-};
-
 enum class TFormulaArity : std::uint8_t {
   Constant,   // no call: the name is a complete operand
   One,        // f(x)
   Two,        // f(x, y): the "," is required
   OneOrTwo,   // f(x) or f(x, step)
-  OneOrMore,  // f(x {, y})
+  OneOrMore,  // f(x {, y}): the function combines one pair, the evaluator folds it over the list
 };
+
+// The work of a function on its first argument x and its second argument (or step) y, which is 1
+// when the call gives none; `angleFactor` is 1 in radian mode and kDegreeFactor in degree mode.
+// Returns false on a domain failure.
+using TFormulaFunction = bool (*)(double x, double y, double angleFactor, double& result);
 
 struct TFormulaNameEntry {
   std::string_view Name;  // lower case, as the token reader leaves a name
-  TFormulaNameId Id;
   TFormulaArity Arity;
-  double Value;  // the constant's value; 0 for functions
+  double Value = 0.0;                // a constant's value; 0 for a function
+  TFormulaFunction Apply = nullptr;  // a function's work; none for a constant
+  // For a function of two arguments, optionally: whether its first argument alone fails the call,
+  // asked before the second is even read.
+  bool (*RefusesFirst)(double x) = nullptr;
 };
 
 // The whole table, sorted by name (byte order) without duplicates.
@@ -91,12 +63,6 @@ const TFormulaNameEntry* FindFormulaName(std::uint64_t key);
 inline const TFormulaNameEntry* FindFormulaName(std::string_view name) {
   return FindFormulaName(FormulaNameKey(name));
 }
-
-// The work of function `id` on its first argument x and, where the function takes one, its second
-// argument (or step) y; `angleFactor` is 1 in radian mode and kDegreeFactor in degree mode.
-// Min and Max combine one pair: the evaluator folds them over their arguments. Returns false on a
-// domain failure.
-bool ApplyFunction(TFormulaNameId id, double x, double y, double angleFactor, double& result);
 
 // x "^" y. Returns false where the power is undefined (0 to a negative power, a negative base to
 // a power with a fractional part).

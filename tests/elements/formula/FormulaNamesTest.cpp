@@ -2,10 +2,14 @@
 // through the formula tables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "FormulaRows.h"
 #include "elements/formula/FormulaNames.h"
@@ -17,7 +21,7 @@ using namespace juv::testing;
 
 TEST(FormulaNames, TableInvariants) {
   const auto names = FormulaNames();
-  std::map<TFormulaNameId, int> uses;
+  std::map<TFormulaFunction, std::set<std::string_view>> namesOf;
   for (std::size_t i = 0; i < names.size(); ++i) {
     const TFormulaNameEntry& entry = names[i];
     SCOPED_TRACE(std::string(entry.Name));
@@ -25,21 +29,31 @@ TEST(FormulaNames, TableInvariants) {
       EXPECT_LT(names[i - 1].Name, entry.Name);  // sorted, no duplicates
     }
     ASSERT_FALSE(entry.Name.empty());
+    EXPECT_LE(entry.Name.size(), 8u);  // longer names have no key
     for (const char c : entry.Name) EXPECT_TRUE(c >= 'a' && c <= 'z');
     EXPECT_NE(entry.Name, "div");  // operators, not names
     EXPECT_NE(entry.Name, "mod");
+    // A constant has a value and nothing to call; a function has its work and no value.
     if (entry.Arity == TFormulaArity::Constant) {
       EXPECT_TRUE(std::isfinite(entry.Value) && entry.Value != 0);
+      EXPECT_EQ(entry.Apply, nullptr);
     } else {
       EXPECT_EQ(entry.Value, 0.0);
+      ASSERT_NE(entry.Apply, nullptr);
+      namesOf[entry.Apply].insert(entry.Name);
+    }
+    // Only a call whose second argument is required can refuse its first before reading it.
+    if (entry.Arity != TFormulaArity::Two) {
+      EXPECT_EQ(entry.RefusesFirst, nullptr);
     }
     EXPECT_EQ(FindFormulaName(entry.Name), &entry);
-    ++uses[entry.Id];
   }
-  // Every meaning has a name; only sign has a second one (sgn).
-  EXPECT_EQ(uses.size(), static_cast<std::size_t>(TFormulaNameId::Max) + 1);
-  for (const auto& [id, count] : uses)
-    EXPECT_EQ(count, id == TFormulaNameId::Sign ? 2 : 1) << static_cast<int>(id);
+  // Each function has one name, except sign, which also answers to sgn.
+  for (const auto& [apply, shared] : namesOf) {
+    if (shared.size() > 1) {
+      EXPECT_EQ(shared, (std::set<std::string_view>{"sgn", "sign"}));
+    }
+  }
 }
 
 TEST(FormulaNames, LookupMissesWhatIsNotThere) {
@@ -48,7 +62,8 @@ TEST(FormulaNames, LookupMissesWhatIsNotThere) {
     EXPECT_EQ(FindFormulaName(name), nullptr) << name;
   // The token reader lower-cases names; the lookup does the same on its own.
   EXPECT_EQ(FindFormulaName("PI"), FindFormulaName("pi"));
-  EXPECT_EQ(FindFormulaName("ArcSin")->Id, TFormulaNameId::ArcSin);
+  ASSERT_NE(FindFormulaName("ArcSin"), nullptr);
+  EXPECT_EQ(FindFormulaName("ArcSin")->Name, "arcsin");
   // Keys order like the names, and only names of up to 8 bytes have one.
   EXPECT_LT(FormulaNameKey("arcch"), FormulaNameKey("arccos"));
   EXPECT_LT(FormulaNameKey("c"), FormulaNameKey("ch"));
@@ -56,82 +71,103 @@ TEST(FormulaNames, LookupMissesWhatIsNotThere) {
   EXPECT_EQ(FormulaNameKey("abcdefghi"), 0u);
 }
 
+constexpr double kTight = 1e-12;
+
+// At least one row for every name of the table (see EveryNameHasAValueRow).
+const std::vector<ValueRow> kFunctionValues = {
+    {"pi", kPi},
+    {"e", 2.718281828459045},
+    {"c", 299792458},
+    {"2*e", 2 * 2.718281828459045},
+    {"sin(0)", 0},
+    {"cos(0)", 1},
+    {"cos(60)", 0.5, 1e-15, Degrees},
+    {"cos(pi/3)", 0.5, 1e-15, Radians},
+    {"sin(90)", 1, 1e-15, Degrees},
+    {"tg(45)", 1, 1e-15, Degrees},
+    {"ctg(45)", 1, 1e-15, Degrees},
+    // The cosine of the converted angle is not exactly 0.
+    {"tg(90)", 1.633123935319537e16, 1e15, Degrees},
+    {"arctg(1)", 45, kTight, Degrees},
+    {"arctg(1)", kPi / 4, kTight, Radians},
+    {"arcctg(0)", 90, kTight, Degrees},
+    {"arcctg(-1)", 135, kTight, Degrees},
+    {"atan(1,-1)", 135, kTight, Degrees},
+    {"atan(-1,-1)", -135, kTight, Degrees},
+    {"arcsin(1)", 90, kTight, Degrees},
+    {"arccos(-1)", kPi, kTight, Radians},
+    {"arccos(0.5)", 60, kTight, Degrees},
+    {"ch(0)", 1},
+    {"sh(1)", 1.1752011936438014, kTight},
+    {"th(1)", 0.7615941559557649, kTight},
+    {"th(-1000)", -1},
+    {"cth(1)", 1.3130352854993312, kTight},
+    {"arcch(1)", 0},
+    {"arcsh(1)", 0.881373587019543, kTight},
+    {"arcth(0.5)", 0.5493061443340549, kTight},
+    {"arccth(2)", 0.5493061443340549, kTight},
+    {"log(2,8)", 3},
+    {"log(10,0.001)", -3, kTight},
+    {"lg(1000)", 3, kTight},
+    {"ln(e)", 1, kTight},
+    {"exp(0)", 1},
+    {"sqr(-3)", 9},
+    {"sqrt(4)", 2},
+    {"SQRT(9)", 3},
+    {"abs(-2.5)", 2.5},
+    {"sign(-0.5)", -1},
+    {"sgn(0)", 0},
+    {"sign(7)", 1},
+    {"round(2.5)", 3},
+    {"round(-2.5)", -3},
+    {"round(2.4999)", 2},
+    {"round(8,5)", 10},
+    {"round(0.375,0.25)", 0.5},
+    {"frac(-7.5)", -0.5},
+    {"frac(7,5)", 2, kTight},
+    {"trunc(17,5)", 15},
+    {"trunc(-2.7)", -2},
+    {"min(3,1,2)", 1},
+    {"max(3)", 3},
+    {"max(1,2,3,4,5,6,7,8)", 8},
+    {"min(%2,%1)", 3},
+    {"ssqrt(4)", 2},
+    {"ssqrt(27)", 3},
+    {"ssqrt(1)", 1},
+    {"ssqrt(2)", 1.559610469462369, kTight},
+    {"ssqrt(0.8)", 0.73953365001071, 1e-13},
+    {"ssqrt(1e300)", 139.8225198123926, 1e-10},
+    {"ssqrt(0.6922007)", 0.368156970914, 1e-5},  // slow, but within the bound
+    // A quotient with no fractional part left is already whole.
+    {"round(1e20)", 1e20},
+    {"trunc(1e20)", 1e20},
+    {"frac(1e20)", 0},
+    {"round(-1e300,1e-300)", -1e300},  // the quotient overflows
+    {"trunc(1e300,1e-300)", 1e300},
+    {"frac(1e300,1e-300)", 0},
+    {"round(4503599627370495.5)", 4503599627370496.0},
+    {"round(%1,0.000000000000001)", 3.0000000000000004},
+};
+
 TEST(FormulaFunctions, Values) {
-  const double tight = 1e-12;
-  RunValues({
-      {"pi", kPi},
-      {"e", 2.718281828459045},
-      {"c", 299792458},
-      {"2*e", 2 * 2.718281828459045},
-      {"sin(0)", 0},
-      {"cos(0)", 1},
-      {"cos(60)", 0.5, 1e-15, Degrees},
-      {"cos(pi/3)", 0.5, 1e-15, Radians},
-      {"sin(90)", 1, 1e-15, Degrees},
-      {"tg(45)", 1, 1e-15, Degrees},
-      {"ctg(45)", 1, 1e-15, Degrees},
-      // The cosine of the converted angle is not exactly 0.
-      {"tg(90)", 1.633123935319537e16, 1e15, Degrees},
-      {"arctg(1)", 45, tight, Degrees},
-      {"arctg(1)", kPi / 4, tight, Radians},
-      {"arcctg(0)", 90, tight, Degrees},
-      {"arcctg(-1)", 135, tight, Degrees},
-      {"atan(1,-1)", 135, tight, Degrees},
-      {"atan(-1,-1)", -135, tight, Degrees},
-      {"arcsin(1)", 90, tight, Degrees},
-      {"arccos(-1)", kPi, tight, Radians},
-      {"arccos(0.5)", 60, tight, Degrees},
-      {"ch(0)", 1},
-      {"sh(1)", 1.1752011936438014, tight},
-      {"th(1)", 0.7615941559557649, tight},
-      {"th(-1000)", -1},
-      {"cth(1)", 1.3130352854993312, tight},
-      {"arcch(1)", 0},
-      {"arcsh(1)", 0.881373587019543, tight},
-      {"arcth(0.5)", 0.5493061443340549, tight},
-      {"arccth(2)", 0.5493061443340549, tight},
-      {"log(2,8)", 3},
-      {"log(10,0.001)", -3, tight},
-      {"lg(1000)", 3, tight},
-      {"ln(e)", 1, tight},
-      {"exp(0)", 1},
-      {"sqr(-3)", 9},
-      {"sqrt(4)", 2},
-      {"SQRT(9)", 3},
-      {"abs(-2.5)", 2.5},
-      {"sign(-0.5)", -1},
-      {"sgn(0)", 0},
-      {"sign(7)", 1},
-      {"round(2.5)", 3},
-      {"round(-2.5)", -3},
-      {"round(2.4999)", 2},
-      {"round(8,5)", 10},
-      {"round(0.375,0.25)", 0.5},
-      {"frac(-7.5)", -0.5},
-      {"frac(7,5)", 2, tight},
-      {"trunc(17,5)", 15},
-      {"trunc(-2.7)", -2},
-      {"min(3,1,2)", 1},
-      {"max(3)", 3},
-      {"max(1,2,3,4,5,6,7,8)", 8},
-      {"min(%2,%1)", 3},
-      {"ssqrt(4)", 2},
-      {"ssqrt(27)", 3},
-      {"ssqrt(1)", 1},
-      {"ssqrt(2)", 1.559610469462369, tight},
-      {"ssqrt(0.8)", 0.73953365001071, 1e-13},
-      {"ssqrt(1e300)", 139.8225198123926, 1e-10},
-      {"ssqrt(0.6922007)", 0.368156970914, 1e-5},  // slow, but within the bound
-      // A quotient with no fractional part left is already whole.
-      {"round(1e20)", 1e20},
-      {"trunc(1e20)", 1e20},
-      {"frac(1e20)", 0},
-      {"round(-1e300,1e-300)", -1e300},  // the quotient overflows
-      {"trunc(1e300,1e-300)", 1e300},
-      {"frac(1e300,1e-300)", 0},
-      {"round(4503599627370495.5)", 4503599627370496.0},
-      {"round(%1,0.000000000000001)", 3.0000000000000004},
-  });
+  RunValues(kFunctionValues);
+}
+
+// A name is tried by a row that is the constant itself or that calls the function first thing.
+TEST(FormulaFunctions, EveryNameHasAValueRow) {
+  for (const TFormulaNameEntry& entry : FormulaNames()) {
+    const std::string name(entry.Name);
+    const std::string call = name + "(";
+    const bool tried =
+        std::any_of(kFunctionValues.begin(), kFunctionValues.end(), [&](const ValueRow& row) {
+          std::string formula = row.formula;
+          for (char& c : formula)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+          return entry.Arity == TFormulaArity::Constant ? formula == name
+                                                        : formula.rfind(call, 0) == 0;
+        });
+    EXPECT_TRUE(tried) << name;
+  }
 }
 
 TEST(FormulaFunctions, Errors) {
