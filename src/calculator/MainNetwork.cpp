@@ -1,65 +1,30 @@
-// How a value travels through the main network. "A -> B" is an event link; "reads" is a data
-// link, pulled when the element needs the value. A numbered list after an element gives its
-// numbered outputs: a hub's, which it fires in order, each chain running to its end before the
-// next, or a block's exits. An output not named here is unused. The network map test in
-// tests/calculator holds each such link, and each element named here, against the wiring below,
-// and says which wordings it reads.
+// The main network's links, grouped by the path a value takes. docs/wiring.txt lists every link
+// of every container as the program has them (a test holds it against the live links); what
+// follows says why the paths are as they are.
 //
-// A digit: DigitPad (keys 1 to 9; KeyZero -> DigitPad entry 1) -> DigitHub:
-//   1. DigitEntry (reads X from XFanOut, the entry mode from EntryModeFlag) -> SetXHub;
-//   2. EntryModeFlag entry 4: the next digit is appended.
-// Setting X, SetXHub:
-//   1. ResultMerge -> StoreXHub -> XValue -> RangeCheck;
-//   2. EntryEdit with X as a change, so that after "Error. " the field still shows X.
-//   RangeCheck: 1. beyond 10^15, ShowErrorHub;  2. else DisplayFormat -> DisplayHub -> Display;
-//   3. then EditTextHub -> EntryEdit without a change.
-//   DigitEntry, UnaryOps, Backspace and ClearZero reach SetXHub directly; Arithmetic,
-//   PointZeros, MemoryKeys ("MR") and SwapWriteX through ResultHub -> SetXHub. FactorialHub and
-//   FormulaEval (through ResultMerge entry 2) store X without step 2. X is read through XFanOut
-//   (reads XValue) or XRelay (reads XFanOut).
-// Keys that change X: KeySign -> UnaryOps entry 1, KeySquare -> UnaryOps entry 2, KeySqrt ->
-//   UnaryOps entry 3; UnaryOps (reads XFanOut): 1. SetXHub;  2. StartNumberHub, after a square
-//   or a root. KeyBackspace -> Backspace (reads XFanOut) -> SetXHub. KeyPoint -> PointZeros
-//   entry 1, KeyDoubleZero -> PointZeros entry 2, KeyTripleZero -> PointZeros entry 3;
-//   PointZeros (reads XRelay) -> ResultHub. KeyFactorial -> Factorial (reads XFanOut) ->
-//   FactorialHub: 1. StoreXHub;  2. StartNumberHub.
-// An operator, + - x / D O: OperatorIndex (channel k fires k - 1) -> OperatorHub:
-//   2. Arithmetic entry 1 (reads X through XRelay, Y through YFanOut): with nothing pending,
-//      Arithmetic -> LatchYHub to copy X into Y; with an operation pending, Arithmetic ->
-//      ResultHub with Y op X first, then LatchYHub takes the new X into Y. LatchYHub -> LatchY
-//      (reads XFanOut) -> YValue -> YPanel, and Y is read through YFanOut (reads YValue);
-//   3. EntryModeFlag entry 1: the next digit starts a new number.
-// "=": KeyEquals -> EqualsHub: 1. Arithmetic entry 2 -> ResultHub with Y op X; Y stays;
-//   2. StartNumberHub -> EntryModeFlag entry 2: the next digit starts a new number.
-// "C": KeyClear (its value is -1) -> ClearHub:
-//   1. ClearZero -> SetXHub: X is 0;  2. OperatorHub, as if -1 were an operator: a pending
-//   operation is completed against that 0;  3. EntryModeFlag entry 3: digits are appended;
-//   4. FormulaEval entry 2: the typed formula is "0" again and stores 0.0 into X 60 ms later;
-//   5. YValue is cleared to 0.0;  6. Arithmetic entry 3: nothing is pending.
-// "YX": KeySwap -> SwapReadY (reads YFanOut) -> SwapTemp -> SwapHub: 1. LatchYHub: Y takes X;
-//   2. SwapDelay -> SwapWriteX (reads SwapTemp) -> ResultHub at its tick 60 ms later: X takes
-//   the old Y.
-// Errors: Arithmetic -> ErrorHub when Y op X fails, UnaryOps -> ErrorHub for the root of a
-//   negative X and FormulaEval -> ErrorHub for a formula that fails. ErrorHub: 1. ErrorDelay;
-//   2. StartNumberHub. ErrorDelay -> ShowErrorHub at its tick 60 ms later; ShowErrorHub ->
-//   ErrorText -> ErrorFanHub: 1. DisplayHub -> Display;  2. EditTextHub -> EntryEdit without a
-//   change. Neither X nor Y changes. Factorial -> ShowErrorHub at once for x! outside 0 to 17,
-//   as RangeCheck does for an X beyond 10^15.
-// A typed formula: Enter empties EntryEdit and sends its text on, EntryEdit -> FormulaCheck:
-//   1. an empty text, EditTextHub;  2. any other, FormulaEval entry 1. FormulaEval (reads
-//   RadioG) evaluates the text on its own tick 60 ms later, in degrees when RadioG is checked,
-//   and FormulaEval -> ResultMerge entry 2 with the result; a failure goes to ErrorHub, so
-//   "Error. " comes 120 ms after Enter.
-// The memory: MemoryKeys reads X through XRelay; MemoryKeys: 1. ResultHub, for "MR";
-//   2. MemoryPanel, with each new M.
-// The clock: ClockPanel runs on its own one-second timer and is linked to nothing.
+// X lives in XValue and is set through SetXHub, which first stores it (ResultMerge, StoreXHub,
+// XValue) and lets RangeCheck format or refuse it for the display, then hands it to the entry
+// field as a change, so that after "Error. " the field still shows X. Results that must not
+// touch the entry field's text (x! and a typed formula) come in below SetXHub, through
+// FactorialHub or ResultMerge's second entry. X is read through XFanOut or XRelay, Y through
+// YFanOut.
+//
+// An operator key is its channel of OperatorIndex; the hub behind it completes a pending
+// operation (Arithmetic) before the entry mode is told that the next digit starts a new number,
+// so the operation sees the X that was being typed. "C" is an operator too, the -1 of
+// TOperator::Clear: fired through OperatorHub it completes a pending operation against the 0
+// ClearZero has just set, then clears the entry mode, the typed formula, Y and the pending state,
+// in that order, so that "C" always ends on zero.
 //
 // Why errors and the exchange wait 60 ms: ErrorDelay and SwapDelay are one-shot timers, so the
 // step behind them runs as a message of its own once the click that started it has run to its
 // end, never in the middle of that click's chain; the Y panel shows an exchange with the click,
 // the display a moment later. Both wait as long as FormulaEval does, so that the delayed steps of
 // one click fall due together and run in the order they were started: after "5 / 3 C" the error
-// text comes first and the 0.0 of the formula reset last, so "C" still ends on zero.
+// text comes first and the 0.0 of the formula reset last, so "C" still ends on zero. x! outside
+// 0 to 17 and an X beyond 10^15 show "Error. " at once, as RangeCheck does.
+//
+// The clock panel runs on its own one-second timer and is linked to nothing.
 #include "calculator/MainNetwork.h"
 
 #include "calculator/ClockPanel.h"
@@ -226,7 +191,7 @@ TMainNetwork::TMainNetwork(TOZMainForm& form, TTopLevelElements& elements) : ele
   Nest<TFormulaEval>(FormulaEval);
   Nest<TYPanel>(YPanel);
 
-  // The links, path by path as the map at the top of this file tells them. Nothing above fires
+  // The links, path by path as the top of this file tells them. Nothing above fires
   // an event or reads a data input: settings and defaults are only stored, the looks and the
   // containers make windows whose outputs the network does not link, so no link is needed
   // before its path is complete. Each output and data input holds one link, so the order of the

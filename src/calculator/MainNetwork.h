@@ -2,12 +2,12 @@
 // on the form (keys, display, entry field, radio buttons, hubs, the X and Y registers, timers)
 // and the standing elements of the seventeen containers that do the calculator's jobs.
 //
-// The constructor is the whole wiring: it creates the elements in their fixed creation order,
-// which is the order their windows are stacked and visited by Tab in, gives the controls their
-// looks from the form's look table, then goes through the elements in the creation order,
-// setting each one up and building and attaching a standing element's container at its turn.
-// Last it stores the links, grouped by the paths of the map MainNetwork.cpp opens with. It keeps
-// no state of its own: X, Y, the entry mode and the memory live in the elements.
+// The constructor is the whole wiring: it creates the elements, each under its name, in their
+// fixed creation order, which is the order their windows are stacked and visited by Tab in, gives
+// the controls the looks of their rows in Face.h, then goes through the elements in the creation
+// order, setting each one up and building and attaching a standing element's container at its
+// turn. Last it stores the links, grouped by the paths MainNetwork.cpp tells of. It keeps no
+// state of its own: X, Y, the entry mode and the memory live in the elements.
 //
 // The elements and container objects belong to the entry routine's top-level list; this object
 // only names them, so it must not be used once the program has released them.

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer's guide names files and code; each must exist, so the guide cannot drift from
 # the tree: every `path` that starts with a top folder of the project, and every
-# `TClass::Member` (the member must be declared in src/).
+# `TClass::Member` (the member must be declared in that class's body in src/).
 #   check-design-paths.sh ROOT
 set -uo pipefail
 root=$1
@@ -19,10 +19,24 @@ while IFS= read -r token; do
     missing=$((missing + 1))
   fi
 done < <(grep -o '`[^`]*`' "$guide" | tr -d '`' | grep -E '^(src|tests|docs|examples|fuzz|bench|data|cmake|scripts|packaging)/' | sort -u)
+# The body of class $1 as src/ declares it: from its "class T..." line to the "};" that closes it.
+class_body() {
+  local file
+  while IFS= read -r file; do
+    awk -v name="$1" '
+      !inside && $0 ~ "^ *(class|struct) " name "( final)?( :|( \\{)|$)" {
+        inside = 1; match($0, /^ */); indent = RLENGTH
+      }
+      inside { print }
+      inside && $0 ~ /^ *};/ { match($0, /^ */); if (RLENGTH == indent) exit }
+    ' "$file"
+  done < <(grep -rlE "^ *(class|struct) $1( final)?( :| \\{|$)" "$root/src")
+}
 while IFS= read -r member; do
   checked=$((checked + 1))
-  if ! grep -rqw -- "${member##*::}" "$root/src"; then
-    echo "docs/design.md names $member, which src/ does not declare"
+  body=$(class_body "${member%%::*}")
+  if ! grep -qw -- "${member##*::}" <<<"$body"; then
+    echo "docs/design.md names $member, which its class in src/ does not declare"
     missing=$((missing + 1))
   fi
 done < <(grep -oE '`T[A-Za-z]+::[A-Za-z]+`' "$guide" | tr -d '`' | sort -u)
