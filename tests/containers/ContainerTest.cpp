@@ -175,7 +175,7 @@ class TTestLeaf : public TContainer {
  public:
   TTestLeaf() {
     Boundary = Create<TOZEditMulti>("Boundary");
-    Create<Marker>("leaf");
+    Create<Marker>("Leaf", "leaf");
   }
   TOZEditMulti* Boundary;
 };
