@@ -152,8 +152,9 @@ TEST(WiringRow, NumberedTargetsCarryTheirNumberLessOne) {
   TPointLink from;
   Link<&TOZMultiElement::InEntry, 3>(from, &standing);
   EXPECT_EQ(from, MakeLink<&TOZMultiElement::InEntry>(2, &standing));
-  Link<&TOZMultiElement::InEntry>(from, &standing);  // the core form, for unnumbered points
-  EXPECT_EQ(from.Index, 0);
+  TPointLink plain;
+  Link<&TOZMultiElement::InEntry>(plain, &standing);  // the core form, for unnumbered points
+  EXPECT_EQ(plain.Index, 0);
 }
 
 }  // namespace
