@@ -4,8 +4,82 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <map>
+#include <stdexcept>
+#include <string>
 
 namespace juv {
+
+namespace {
+// The names of the point methods links were stored to. Filled while networks are wired, never
+// while a link fires.
+std::map<TPointThunk, TPointName>& PointNames() {
+  static std::map<TPointThunk, TPointName> names;
+  return names;
+}
+std::size_t linksStored = 0;
+}  // namespace
+
+const TPointName* FindPointName(TPointThunk code) {
+  const auto found = PointNames().find(code);
+  return found == PointNames().end() ? nullptr : &found->second;
+}
+
+std::size_t LinksStored() {
+  return linksStored;
+}
+
+namespace detail {
+
+// Method's spelling runs from the "&" after "Method = " to the end of the bracket (or to the ";"
+// that starts another parameter); of its qualified name the last two parts are kept: class and
+// method, whatever namespaces (named or anonymous) stand before them.
+std::string_view MethodNameOf(std::string_view signature) {
+  const std::size_t at = signature.find("Method = ");
+  if (at == std::string_view::npos) return signature;
+  std::string_view name = signature.substr(at + 9);
+  if (!name.empty() && name.front() == '&') name.remove_prefix(1);
+  std::size_t classStart = 0, methodStart = 0;
+  int depth = 0;
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const char c = name[i];
+    if (c == '<' || c == '(' || c == '{') {
+      ++depth;
+    } else if (c == '>' || c == ')' || c == '}') {
+      --depth;
+    } else if (depth == 0 && (c == ';' || c == ']')) {
+      name = name.substr(0, i);
+      break;
+    }
+    if (depth == 0 && c == ':' && i + 1 < name.size() && name[i + 1] == ':') {
+      classStart = methodStart;
+      methodStart = i + 2;
+      ++i;
+    }
+  }
+  return name.substr(classStart);
+}
+
+void RegisterPoint(TPointThunk code, std::string_view method, bool numbered) {
+  const auto [entry, added] = PointNames().try_emplace(code, TPointName{method, numbered});
+  if (!added) entry->second.Numbered = entry->second.Numbered || numbered;
+}
+
+void StoreLink(TPointLink& from, const TPointLink& link) {
+  if (from.IsSet()) {
+    const TPointName* before = FindPointName(from.Code);
+    const TPointName* after = FindPointName(link.Code);
+    throw std::logic_error("Link: a point is linked twice: it already reaches " +
+                           std::string(before ? before->Method : "a point no Link named") +
+                           ", and is linked again to " +
+                           std::string(after ? after->Method : "another point") +
+                           "; each event output and data input takes one link");
+  }
+  from = link;
+  ++linksStored;
+}
+
+}  // namespace detail
 
 void MakeInteger(TData& data, std::int32_t value) {
   data.Kind = KindInteger;

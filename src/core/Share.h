@@ -10,7 +10,9 @@
 // elements owns them and keeps them alive for as long as any link to them can fire.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -69,6 +71,41 @@ struct TPointLink {
   friend bool operator==(const TPointLink&, const TPointLink&) = default;
 };
 
+// What an element reports its outgoing points to (TObject::ListPoints): one line per point,
+//   list.Point("OutClick", OutClick);
+// and one per numbered family, whose members are reported as OutEvent1, OutEvent2, ...
+//   list.Family("OutEvent", outEvents_);
+class TPointList {
+ public:
+  void Point(std::string_view name, const TPointLink& link) { Visit(name, 0, link); }
+  void Family(std::string_view name, std::span<const TPointLink> links) {
+    for (std::size_t k = 0; k < links.size(); ++k) Visit(name, k + 1, links[k]);
+  }
+
+ protected:
+  ~TPointList() = default;
+
+ private:
+  // `number` counts the members of a family from 1; it is 0 for a point of no family.
+  virtual void Visit(std::string_view name, std::size_t number, const TPointLink& link) = 0;
+};
+
+// The point method a link made by Link reaches, as the wiring listing names it.
+struct TPointName {
+  std::string_view Method;  // "TOZHub::InEvent": its class and its name
+  // Linked as a member of a numbered family, member Index + 1 (InEntry2). A method that some Link
+  // reaches as a family member counts as one for every link to it.
+  bool Numbered;
+};
+
+// The name of the point method behind `code`, once a Link to that method has been stored; null
+// before (MakeLink alone names nothing).
+const TPointName* FindPointName(TPointThunk code);
+
+// How many links Link has stored in this process, so that a check can tell whether a listing of
+// the live links missed one.
+std::size_t LinksStored();
+
 namespace detail {
 template <class Method>
 struct PointOwner;
@@ -87,19 +124,56 @@ template <class Owner, auto Method>
 void CallPoint(void* object, TData& data, std::uint16_t index) {
   (static_cast<Owner*>(object)->*Method)(data, index);
 }
+
+// The compiler's own text of this function's name, which spells out Method
+// ("... [with auto Method = &juv::TOZHub::InEvent]" from GCC, "... [Method = &...]" from clang).
+template <auto Method>
+const char* PointSignature() {
+#if defined(__GNUC__)
+  return __PRETTY_FUNCTION__;
+#else
+  return __FUNCSIG__;
+#endif
+}
+// "TOZHub::InEvent" out of such a text.
+std::string_view MethodNameOf(std::string_view signature);
+
+void RegisterPoint(TPointThunk code, std::string_view method, bool numbered);
+// Stores `link` in `from`, which must hold no link yet: a second link to the same point would
+// silently replace the first, so the network is not built at all.
+void StoreLink(TPointLink& from, const TPointLink& link);
+
+// Names Method's thunk the first time a link of this kind is stored; later calls only return it.
+// Owner is a parameter of its own for the reason CallPoint gives.
+template <class Owner, auto Method, bool Numbered>
+TPointThunk NamedThunk() {
+  constexpr TPointThunk code = &CallPoint<Owner, Method>;
+  static const bool named =
+      (RegisterPoint(code, MethodNameOf(PointSignature<Method>()), Numbered), true);
+  (void)named;
+  return code;
+}
+
+template <auto Method, bool Numbered>
+void LinkNamed(TPointLink& from, PointOwnerOf<Method>* to, std::uint16_t index) {
+  StoreLink(from, TPointLink{NamedThunk<PointOwnerOf<Method>, Method, Numbered>(), to, index});
+}
 }  // namespace detail
 
 // The link that calls `Method` of `object` with `index`: MakeLink<&TOZHub::InEvent>(0, hub).
+// It is a bare value: nothing checks where it is stored, and the wiring listing cannot name it.
 template <auto Method>
 TPointLink MakeLink(std::uint16_t index, detail::PointOwnerOf<Method>* object) {
   return TPointLink{&detail::CallPoint<detail::PointOwnerOf<Method>, Method>, object, index};
 }
 
-// One row of a link table: Link<&TOZHub::InEvent>(Key->OutClick, Hub, 0) joins the output (or
-// data input) on the left to the point method of the element on the right.
+// One row of a link table: Link<&TOZHub::InEvent>(Key->OutClick, Hub) joins the output (or data
+// input) on the left to the point method of the element on the right. A point takes one link:
+// linking it again throws std::logic_error, so a doubled statement stops the network from being
+// built. (Wiring.h has the form for a numbered family.)
 template <auto Method>
 void Link(TPointLink& from, detail::PointOwnerOf<Method>* to, std::uint16_t index = 0) {
-  from = MakeLink<Method>(index, to);
+  detail::LinkNamed<Method, false>(from, to, index);
 }
 
 void MakeInteger(TData& data, std::int32_t value);

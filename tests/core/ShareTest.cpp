@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,65 @@ TEST(Link, LinksCompareAsObjectThunkAndIndex) {
   TPointLink toOther = MakeLink<&Source::Val>(1, &other);
   toOther.Object = &a;
   EXPECT_NE(MakeLink<&Receiver::In>(1, &a), toOther);
+}
+
+// A point takes one link: a second Link on it would silently replace the first, so it throws and
+// leaves the first in place.
+TEST(Link, LinkingAPointTwiceThrowsAndKeepsTheFirstLink) {
+  Receiver first, second;
+  TPointLink out;
+  const std::size_t stored = LinksStored();
+  Link<&Receiver::In>(out, &first);
+  EXPECT_EQ(LinksStored(), stored + 1);
+  try {
+    Link<&Source::Val>(out, nullptr);
+    ADD_FAILURE() << "linked twice";
+  } catch (const std::logic_error& error) {
+    // The message says which methods the two links reach, to find the statement by.
+    const std::string what = error.what();
+    EXPECT_NE(what.find("Receiver::In"), std::string::npos) << what;
+    EXPECT_NE(what.find("Source::Val"), std::string::npos) << what;
+  }
+  EXPECT_THROW(Link<&Receiver::In>(out, &second), std::logic_error);
+  EXPECT_THROW(Link<&Receiver::In>(out, &first), std::logic_error);  // even the same link again
+  EXPECT_EQ(LinksStored(), stored + 1);
+  EXPECT_EQ(out, MakeLink<&Receiver::In>(0, &first));
+}
+
+TEST(Link, NamesTheMethodOfEachStoredLink) {
+  Receiver receiver;
+  Source source;
+  TPointLink out, arg;
+  Link<&Receiver::In>(out, &receiver, 3);
+  Link<&Source::Val>(arg, &source);
+  const TPointName* in = FindPointName(out.Code);
+  ASSERT_NE(in, nullptr);
+  EXPECT_EQ(in->Method, "Receiver::In");
+  EXPECT_FALSE(in->Numbered);
+  const TPointName* val = FindPointName(arg.Code);
+  ASSERT_NE(val, nullptr);
+  EXPECT_EQ(val->Method, "Source::Val");
+}
+
+// The method's name as GCC and clang spell a function of the method; each compiler builds only
+// its own spelling here, so both stand in the table.
+TEST(Link, MethodNameFromEitherCompilersSpelling) {
+  struct Case {
+    const char* signature;
+    const char* method;
+  };
+  const Case cases[] = {
+      {"const char* juv::detail::PointSignature() [with auto Method = &juv::TOZHub::InEvent]",
+       "TOZHub::InEvent"},
+      {"const char *juv::detail::PointSignature() [Method = &juv::TOZHub::InEvent]",
+       "TOZHub::InEvent"},
+      {"const char* f() [with auto Method = &juv::{anonymous}::TTap::In]", "TTap::In"},
+      {"const char *f() [Method = &juv::(anonymous namespace)::TTap::In]", "TTap::In"},
+      {"const char* f() [with auto Method = &juv::TNetworkTaps::TTap::In]", "TTap::In"},
+      {"const char *f() [Method = &juv::TT<juv::A::B>::In]", "TT<juv::A::B>::In"},
+      {"const char* f() [with auto Method = &Receiver::In]", "Receiver::In"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(detail::MethodNameOf(c.signature), c.method) << c.signature;
 }
 
 TEST(Pull, RawOnEmptyLinkMarksNull) {
