@@ -26,15 +26,19 @@ start() {
   eval "coproc $name { exec \"$driver\" --state-dir \"$state\" 2>\"$work/$name.err\"; }"
 }
 
-# Sends $2 to coprocess $1 and waits until it prints a line equal to $3.
+# Sends $2 to coprocess $1 and waits until it prints a line equal to $3. The driver answers at
+# once; a minute of silence is a hang, whatever the machine's load.
 expect() {
-  local name=$1 commands=$2 wanted=$3 line
+  local name=$1 commands=$2 wanted=$3 line status
   local -n fds=$name
   printf '%s\n' "$commands" >&"${fds[1]}"
-  while IFS= read -r -t 10 line <&"${fds[0]}"; do
+  while true; do
+    IFS= read -r -t 60 line <&"${fds[0]}"
+    status=$?
+    ((status > 128)) && fail "$name hangs: nothing printed for 60 s while waiting for \"$wanted\""
+    ((status == 0)) || fail "$name ended without printing \"$wanted\""
     [ "$line" = "$wanted" ] && return 0
   done
-  fail "$name never printed \"$wanted\""
 }
 
 history_now() {
