@@ -120,9 +120,11 @@ def find(app, role, name):
     return found
 
 
-def wait_for(description, until, seconds=10):
+def wait_for(description, until, seconds=60):
+    """Waits for `until()` to hold; giving up only after a minute, it reports a hang, not a slow
+    machine."""
     if not pump(seconds, until):
-        fail(f"{description} within {seconds} s; events: {events[-20:]}")
+        fail(f"{description} in {seconds} s; events: {events[-20:]}")
 
 
 calc = subprocess.Popen([juvcalc, "--no-state"], stdout=subprocess.DEVNULL)
@@ -135,7 +137,13 @@ try:
         return app is not None and app.childCount > 0
 
     if case == "off":
-        # The window maps without the bridge; give it the time a start with it would take.
+        # Once the window is on the screen, give the program the time a start with the bridge
+        # would take to appear on the bus.
+        try:
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^JUV Calc "],
+                           capture_output=True, check=True, timeout=60)
+        except subprocess.TimeoutExpired:
+            fail("no window in 60 s")
         pump(3)
         if application(calc.pid) is not None:
             fail("the program is on the accessibility bus with NO_AT_BRIDGE=1")
@@ -238,9 +246,9 @@ try:
     # Closed as the user closes it, with the bridge connected.
     subprocess.run([tool, "close", window[0]], check=True)
     try:
-        code = calc.wait(30)
+        code = calc.wait(60)
     except subprocess.TimeoutExpired:
-        fail("the program did not end after its window closed")
+        fail("the program did not end in 60 s after its window closed")
     if code != 0:
         fail(f"exit code {code} after closing the window")
 finally:

@@ -30,14 +30,10 @@ chmod 700 "$XDG_RUNTIME_DIR"
 [ "$1" = orca-session ] || unset DBUS_SESSION_BUS_ADDRESS
 unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
 
-# The window maps within 5 s (generous: the bridge's deadline is about one), the keys work, and
-# the program ends with 0 when closed.
+# The window maps, the keys work, and the program ends with 0 when closed.
 starts_and_works() {
-  local started=$EPOCHREALTIME
   start_calc --no-state
   win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window"
-  awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { exit !(b - a < 5) }' ||
-    fail "the window took $(awk -v a="$started" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }') s to map"
   press 7 + 8 =
   expect_text display "15."
   # Past the deadline the program still answers.
@@ -82,22 +78,33 @@ case $1 in
     starts_and_works
     ;;
   silent-bus)
-    # A session bus that takes the connection and never says a word.
+    # A session bus that takes the connection and never says a word. It notes whether the
+    # window was on the screen when the program first came to it: the start never waits for
+    # the bus, whatever the machine's speed.
+    start_display
     /usr/bin/python3 -c '
-import socket, sys, time
+import socket, subprocess, sys
 server = socket.socket(socket.AF_UNIX)
 server.bind(sys.argv[1])
 server.listen(8)
 held = []
 while True:
     held.append(server.accept()[0])
-' "$work/silent" &
+    if len(held) == 1:
+        shown = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^JUV Calc "],
+                               capture_output=True).stdout.strip()
+        with open(sys.argv[2], "w") as note:
+            note.write("shown\n" if shown else "not shown\n")
+' "$work/silent" "$work/first-call" &
     silent_pid=$!
     trap 'kill $silent_pid 2>/dev/null || true; cleanup' EXIT
-    for _ in $(seq 100); do [ -S "$work/silent" ] && break; sleep 0.05; done
+    for _ in $(seq 600); do [ -S "$work/silent" ] && break; sleep 0.1; done
+    [ -S "$work/silent" ] || fail "the silent bus did not start in 60 s"
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/silent"
-    start_display
     starts_and_works
+    for _ in $(seq 600); do [ -s "$work/first-call" ] && break; sleep 0.1; done
+    [ -s "$work/first-call" ] || fail "the program never came to the silent bus"
+    [ "$(cat "$work/first-call")" = shown ] || fail "the program came to the bus before its window showed"
     ;;
   orca)
     start_display
@@ -117,8 +124,9 @@ while True:
       wait "$orca_pid" 2>/dev/null || true
     }
     trap 'stop_orca; cleanup' EXIT
-    for _ in $(seq 300); do grep -q "Starting ATSPI registry" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
-    grep -q "Starting ATSPI registry" "$work/orca.log" || fail "Orca did not start: $(cat "$work/orca.out")"
+    # Each wait below gives up only after a minute: a hang, not a slow machine.
+    for _ in $(seq 600); do grep -q "Starting ATSPI registry" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
+    grep -q "Starting ATSPI registry" "$work/orca.log" || fail "Orca did not start in 60 s: $(cat "$work/orca.out")"
     start_calc --no-state
     win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window"
     result=$(printf 'type 12+5\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
@@ -126,13 +134,13 @@ while True:
     # Said twice: after Enter, and after Enter again, the same result being news again.
     spoken() { grep -c "SPEECH OUTPUT: '.*$(sed 's/[.]/[.]/g' <<<"$result")'" "$work/orca.log" || true; }
     xdotool windowfocus --sync "$win"
-    for _ in $(seq 100); do grep -q "SPEECH OUTPUT: '.*Formula" "$work/orca.log" && break; sleep 0.1; done
+    for _ in $(seq 600); do grep -q "SPEECH OUTPUT: '.*Formula" "$work/orca.log" && break; sleep 0.1; done
     xdotool type --delay 50 "12+5"
     for times in 1 2; do
       xdotool key --window "$win" Return
-      for _ in $(seq 100); do [ "$(spoken)" -ge "$times" ] && break; sleep 0.1; done
+      for _ in $(seq 600); do [ "$(spoken)" -ge "$times" ] && break; sleep 0.1; done
       [ "$(spoken)" -ge "$times" ] ||
-        fail "Orca did not say \"$result\" (time $times); it said: $(grep "SPEECH OUTPUT" "$work/orca.log")"
+        fail "Orca did not say \"$result\" (time $times) in 60 s; it said: $(grep "SPEECH OUTPUT" "$work/orca.log")"
     done
     "$tool" close "$win"
     wait_exit
