@@ -1,0 +1,75 @@
+// Telling the bridge's clients (Accessibility.h) what changed: each object's state is compared
+// with what was last reported (TReported), after every FLTK event, timer pass and client action,
+// so that what one user action did is told as one change, and two actions as two.
+#pragma once
+
+#include <atk/atk.h>
+
+#include <unordered_map>
+#include <vector>
+
+#include "toolkit/Control.h"
+
+namespace juv {
+class TFltkPlatform;
+}
+
+namespace juv::fltk {
+
+// The objects handed out for the controls of one platform, and what their clients were told.
+class TChangeReporter {
+ public:
+  // The controls are `platform`'s, until Stop.
+  void Attach(TFltkPlatform& platform) { platform_ = &platform; }
+  // The bridge is connecting: `root` is the application's object (the reporter's reference from
+  // now on), and what changes is reported from now on.
+  void Begin(AtkObject* root);
+  // The bridge is connected: the forms on screen are what clients know first, and the focus is
+  // told.
+  void Introduce();
+  // Nothing is reported any more: every object is detached and let go, the platform forgotten.
+  void Stop();
+  // Between Begin and Stop.
+  bool On() const { return on_; }
+
+  // The object of the control, made on first need (borrowed); null for the application window.
+  AtkObject* AccessibleOf(TControl* control);
+  AtkObject* Root() const { return root_; }
+  // The platform's forms on screen.
+  std::vector<TControl*> ShownForms() const;
+
+  // Something of the control changed (its setting, or its text as the user typed).
+  void Changed(TControl* control, TSetting setting);
+  // The keyboard focus moved.
+  void FocusMoved() { focusChanged_ = true; }
+  // The control is being destroyed.
+  void Gone(TControl* control);
+
+  // Tells clients what changed since the last report.
+  void Flush();
+  // Tells the focus anew, as if it had just come: a client that missed it (the window took the
+  // focus before the bridge had learnt who listens) or that was told another window had it.
+  void RetellFocus();
+
+ private:
+  AtkObject* Existing(TControl* control) const;
+  void Mark(AtkObject* object);
+  void MarkTree(TControl* control);
+  std::vector<AtkObject*> RootChildrenNow();
+  void ReportTree();
+  void Report(AtkObject* object, bool announce);
+  void ReportFocus();
+
+  TFltkPlatform* platform_ = nullptr;
+  bool on_ = false;
+  AtkObject* root_ = nullptr;
+  std::vector<AtkObject*> rootChildren_;  // as last reported, referenced
+  std::unordered_map<TControl*, AtkObject*> objects_;
+  std::vector<AtkObject*> dirty_;  // referenced
+  bool treeChanged_ = false;
+  bool focusChanged_ = false;
+  AtkObject* focused_ = nullptr;      // referenced
+  AtkObject* activeFrame_ = nullptr;  // referenced
+};
+
+}  // namespace juv::fltk
