@@ -359,18 +359,24 @@ void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
     case TSetting::AutoSize:
       Repaint(control);
       break;
+    case TSetting::Selection:
+      // Only here does the caret follow the model: the field moves its own caret as the user
+      // types, clicks and presses arrow keys, which the model does not follow, so setting it for
+      // any other change would take the user's caret back to where the model last put it.
+      if (edit) {
+        const auto* model = static_cast<const TEditControl*>(control);
+        edit->position(static_cast<int>(model->SelStart() + model->SelLength()),
+                       static_cast<int>(model->SelStart()));
+      }
+      break;
     case TSetting::Align:
     case TSetting::TabStop:
     case TSetting::TabOrder:
     case TSetting::Margin:
     case TSetting::Cursor:
     case TSetting::RoleName:
-    case TSetting::Selection:
-      if (edit) {
-        const auto* model = static_cast<const TEditControl*>(control);
-        edit->position(static_cast<int>(model->SelStart() + model->SelLength()),
-                       static_cast<int>(model->SelStart()));
-      }
+      // The model keeps these; the widget shows nothing of them (Tab is moved by the model,
+      // which reads the tab stops and order then, and this backend keeps FLTK's own pointer).
       break;
     case TSetting::HorizontalExtent:
     case TSetting::TabNavigation:
