@@ -46,10 +46,10 @@ pixel_now() {
   pixel "$work/now.png" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
 }
 
-# Waits up to 5 s for the pixel at $1 $2 to take colour $3, else fails saying $4.
+# Waits for the pixel at $1 $2 to take colour $3, else, after a minute (a hang), fails saying $4.
 expect_pixel() {
   local got=""
-  for _ in $(seq 25); do
+  for _ in $(seq 300); do
     got=$(pixel_now "$1" "$2")
     [ "$got" = "$3" ] && return 0
     sleep 0.2

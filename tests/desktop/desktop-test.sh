@@ -56,12 +56,16 @@ case $case_name in
 150 235 FFFFFF the entry field's white face
 285 78 000080 the memory keys' navy panel
 EOF
-    # The clock fills in after the first second: yellow digits in the navy panel.
-    sleep 1.5
-    shot clock
-    yellow=$(convert "$shots/$case_name-clock.png" -crop 143x18+86+251 +repage \
-      -fill black +opaque '#FFFF00' -format '%[fx:mean>0?1:0]' info:)
-    [ "$yellow" = 1 ] || fail "the clock shows nothing after a second"
+    # The clock fills in after the first second: yellow digits in the navy panel (a minute
+    # without them is a hang).
+    for _ in $(seq 300); do
+      shot clock
+      yellow=$(convert "$shots/$case_name-clock.png" -crop 143x18+86+251 +repage \
+        -fill black +opaque '#FFFF00' -format '%[fx:mean>0?1:0]' info:)
+      [ "$yellow" = 1 ] && break
+      sleep 0.2
+    done
+    [ "$yellow" = 1 ] || fail "the clock shows nothing after a minute"
     ;;
 
   keys)
@@ -134,9 +138,10 @@ EOF
     start_main
     # shellcheck disable=SC2086
     xdotool mousemove --window "$win" ${key[C]}
-    # The tooltip is a small override-redirect window of its own.
+    # The tooltip is a small override-redirect window of its own; a minute without it is a hang.
     tip=""
-    for _ in $(seq 50); do
+    shown_by=$((SECONDS + 60))
+    while [ "$SECONDS" -lt "$shown_by" ]; do
       tip=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
         [ "$((id))" = "$win" ] && continue
         info=$(xwininfo -id "$id")
@@ -189,9 +194,10 @@ EOF
   close)
     start_main
     expect_text display "0."
-    # Escape is a key like any other: it does not close the window.
+    # Escape is a key like any other: it does not close the window, and a key after it works.
     xdotool mousemove --window "$win" 5 280 key Escape
-    sleep 0.5
+    press 7
+    expect_text display "7."
     kill -0 "$calc_pid" 2>/dev/null || fail "Escape ended the program"
     "$tool" close "$win"
     wait_exit

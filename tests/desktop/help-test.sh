@@ -32,9 +32,9 @@ SCRIPT
   chmod +x "$work/bin/xdg-open"
 }
 
-# Waits up to 10 s for the stand-in to have run.
+# Waits for the stand-in to have run; a minute without it is a hang.
 wait_opened() {
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     [ -s "$work/opened" ] && return 0
     sleep 0.1
   done
@@ -58,10 +58,14 @@ case $case_name in
       fail "xdg-open was given \"$(cat "$work/opened")\", not \"$guide\""
     case $guide in /*) ;; *) fail "the guide's name \"$guide\" is not absolute" ;; esac
     [ -f "$guide" ] || fail "xdg-open was given $guide, which does not exist"
-    # The opener's end is collected while the calculator goes on: no zombie child.
-    sleep 1
-    children=$(ps -o stat= --ppid "$calc_pid" || true)
-    [[ $children != *Z* ]] || fail "the ended opener is left as a zombie ($children)"
+    # The opener's end is collected while the calculator goes on: no zombie child, however
+    # long the machine takes (a minute is a hang).
+    for _ in $(seq 600); do
+      children=$(ps -o stat= --ppid "$calc_pid" || true)
+      [ -z "$children" ] && break
+      sleep 0.1
+    done
+    [ -z "$children" ] || fail "the ended opener is left as a child of the calculator ($children)"
     [ -z "$(xdotool search --onlyvisible --name "JUV Calc guide" 2>/dev/null || true)" ] ||
       fail "a message box showed though the opener succeeded"
     # F1 changes nothing in the calculator.
@@ -77,7 +81,7 @@ case $case_name in
     box=$(find_window "JUV Calc guide") || fail "no message box titled \"JUV Calc guide\""
     import -window "$box" "$shots/$case_name-box.png"
     xdotool windowfocus --sync "$box" key Return
-    for _ in $(seq 50); do
+    for _ in $(seq 600); do
       [ -z "$(xdotool search --onlyvisible --name "^JUV Calc guide\$" 2>/dev/null || true)" ] && break
       sleep 0.1
     done

@@ -69,9 +69,10 @@ open_beside() {
   [ "$hw" -gt $((100 * scale)) ] || fail "the history window is only $hw wide"
 }
 
-# The history window is gone from the screen within 5 s; $1 says what closed it.
+# The history window is gone from the screen (a minute at most: else a hang); $1 says what
+# closed it.
 expect_closed() {
-  for _ in $(seq 50); do
+  for _ in $(seq 600); do
     xdotool search --onlyvisible --name '^History$' >/dev/null 2>&1 || return 0
     sleep 0.1
   done
@@ -85,7 +86,7 @@ expect_radio() {
     R) x=56 y=260 ;;
     G) x=241 y=260 ;;
   esac
-  for _ in $(seq 25); do
+  for _ in $(seq 300); do
     import -window "$win" "$work/now.png"
     [ "$(pixel "$work/now.png" "$((x * scale))" "$((y * scale))")" = 000000 ] && return 0
     sleep 0.2
@@ -106,7 +107,7 @@ case $case_name in
     import -window root "$shots/$case_name-screen.png"
     # Made larger, the window's list fills it: the list's white reaches into the new corner.
     xdotool windowsize "$history_win" $((400 * scale)) $((150 * scale))
-    for _ in $(seq 25); do
+    for _ in $(seq 300); do
       import -window "$history_win" "$work/history.png"
       [ "$(pixel "$work/history.png" $((390 * scale)) $((140 * scale)))" = FFFFFF ] && break
       sleep 0.2

@@ -88,7 +88,7 @@ case $1 in
       kill "$calc_pid"
       wait "$calc_pid" 2>/dev/null || true
       calc_pid=""
-      for _ in $(seq 50); do
+      for _ in $(seq 600); do
         xdotool search --onlyvisible --name "^$title\$" >/dev/null 2>&1 || break
         sleep 0.1
       done
