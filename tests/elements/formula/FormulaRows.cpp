@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <iomanip>
 #include <utility>
 
 #include "core/Share.h"
@@ -107,8 +108,10 @@ void RunValues(const std::vector<ValueRow>& rows) {
         const TOutcome outcome = evaluate(row.formula, degrees);
         EXPECT_TRUE(outcome.ok) << "error " << outcome.error;
         if (!outcome.ok) continue;
+        // Printed to the last digit: a value one bit off would otherwise print as the expected one.
         if (row.tolerance == 0.0)
-          EXPECT_EQ(outcome.value, row.expected);
+          EXPECT_EQ(outcome.value, row.expected)
+              << std::setprecision(17) << outcome.value << " is not " << row.expected;
         else
           EXPECT_NEAR(outcome.value, row.expected, row.tolerance);
       }
