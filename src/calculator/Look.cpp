@@ -5,18 +5,6 @@
 
 namespace juv {
 
-namespace {
-
-// ApplyLook for the element's own class; false when it is no control.
-template <class... Elements>
-bool ApplyLookAs(TObject& element, const TLook& look) {
-  return ((dynamic_cast<Elements*>(&element) &&
-           (ApplyLook(dynamic_cast<Elements*>(&element), look), true)) ||
-          ...);
-}
-
-}  // namespace
-
 void SetWindowLook(TOZWin& element, const TLook& look) {
   element.SetRoleName(look.Role);
   element.Left = look.Bounds.Left;
@@ -50,10 +38,20 @@ void SetAccessibleLook(TControl& control, const TLook& look) {
 void ApplyLooks(const TElementList& elements, std::span<const TLook> rows) {
   for (const TLook& look : rows) {
     TObject* element = elements.Find(look.Role);
-    if (!element) throw std::logic_error(std::string("no element for the look of ") + look.Role);
-    if (!ApplyLookAs<TOZButton, TOZLabel, TOZEdit, TOZRadioButton, TOZPanel, TOZListBox>(*element,
-                                                                                         look)) {
-      throw std::logic_error(std::string("the look of ") + look.Role + " is for no control");
+    if (auto* key = dynamic_cast<TOZButton*>(element)) {
+      ApplyLook(key, look);
+    } else if (auto* label = dynamic_cast<TOZLabel*>(element)) {
+      ApplyLook(label, look);
+    } else if (auto* edit = dynamic_cast<TOZEdit*>(element)) {
+      ApplyLook(edit, look);
+    } else if (auto* radio = dynamic_cast<TOZRadioButton*>(element)) {
+      ApplyLook(radio, look);
+    } else if (auto* panel = dynamic_cast<TOZPanel*>(element)) {
+      ApplyLook(panel, look);
+    } else if (auto* list = dynamic_cast<TOZListBox*>(element)) {
+      ApplyLook(list, look);
+    } else {
+      throw std::logic_error(std::string("no control for the look of ") + look.Role);
     }
   }
 }
