@@ -29,14 +29,14 @@ title="JUV Calc 0.94 for QVA"
 
 # The text areas of desktop-lib.sh, white on black. A key's caption is white whatever colour the
 # calculator gives it ("C" is red).
-#   name       area              face   style em  text   background align valign
+#   name       control           inset      face   style em  text   background align valign
 area+=(
-  [hc-display]="21 16 278 28     Arial  i     28  FFFFFF 000000     r t"
-  [hc-y]="33 193 104 14          Arial  i     11  FFFFFF 000000     l c"
-  [hc-m]="193 193 104 14         Arial  r     11  FFFFFF 000000     l c"
-  [hc-key7]="24 124 19 19        Arial  r     12  FFFFFF 000000     c c"
-  [hc-keyC]="228 63 19 19        Arial  r     12  FFFFFF 000000     c c"
-  [hc-entry]="22 222 276 17      Arial  r     12  FFFFFF 000000     l c"
+  [hc-display]="Display          1 1 1 1    Arial  i     28  FFFFFF 000000     r t"
+  [hc-y]="YValuePanel            3 3 3 3    Arial  i     11  FFFFFF 000000     l c"
+  [hc-m]="MemoryValuePanel       3 3 3 3    Arial  r     11  FFFFFF 000000     l c"
+  [hc-key7]="KeySeven            4 4 2 2    Arial  r     12  FFFFFF 000000     c c"
+  [hc-keyC]="KeyClear            3 3 3 3    Arial  r     12  FFFFFF 000000     c c"
+  [hc-entry]="EntryEdit          2 2 2 2    Arial  r     12  FFFFFF 000000     l c"
 )
 
 # The colour of the pixel at model coordinates $1 $2 of the window now: the middle of the
@@ -46,17 +46,22 @@ pixel_now() {
   pixel "$work/now.png" $(($1 * scale + scale / 2)) $(($2 * scale + scale / 2))
 }
 
-# Waits for the pixel at $1 $2 to take colour $3, else, after a minute (a hang), fails saying $4.
+# Waits for the pixel $2 $3 in from the top left corner of control $1 to take colour $4, else,
+# after a minute (a hang), fails saying $5.
 expect_pixel() {
-  local got=""
+  local got="" x y
+  read -r x y <<<"$(inside "$1" "$2" "$3")"
   for _ in $(seq 300); do
-    got=$(pixel_now "$1" "$2")
-    [ "$got" = "$3" ] && return 0
+    got=$(pixel_now "$x" "$y")
+    [ "$got" = "$4" ] && return 0
     sleep 0.2
   done
   cp "$work/now.png" "$shots/$case_name-pixel-window.png"
-  fail "$4: the pixel at $1,$2 is $got, not $3 (see $shots)"
+  fail "$5: the pixel at $x,$y is $got, not $4 (see $shots)"
 }
+
+# The radio boxes, whose dot is 6 pixels in from the box's left at half its height, and the key 8.
+locate RadioR RadioG KeyEight
 
 # Every pixel of screenshot $1 is grey, white or black: none of the calculator's own colours
 # (navy, purple, red, blue, yellow, lime, aqua) is left, and text is smoothed only into grey.
@@ -76,24 +81,24 @@ check_calculator() {
   # The entry field has the focus and its text selected: black on a white selection.
   expect_text hc-entry "0" 000000 FFFFFF
   # R is checked, its dot white in a black well; G's well is empty.
-  expect_pixel 56 260 FFFFFF "the checked R's dot"
-  expect_pixel 241 260 000000 "the unchecked G's well"
+  expect_pixel RadioR 6 10 FFFFFF "the checked R's dot"
+  expect_pixel RadioG 6 10 000000 "the unchecked G's well"
   shot start
   expect_black_and_white "$shots/$case_name-start.png"
 
   press 7 + 8 =
   expect_text hc-display "15."
-  press G
-  expect_pixel 241 260 FFFFFF "G's dot after a click on G"
-  expect_pixel 56 260 000000 "R's well after a click on G"
+  press RadioG
+  expect_pixel RadioG 6 10 FFFFFF "G's dot after a click on G"
+  expect_pixel RadioR 6 10 000000 "R's well after a click on G"
 
   # Tab from the entry field goes to the key "8": its focus rectangle, a white line where a key
   # without the focus has its black face.
   xdotool mousemove --window "$win" 5 5
-  click 150 230
-  expect_pixel 55 133 000000 "the face of key 8 without the focus"
+  press EntryEdit
+  expect_pixel KeyEight 5 13 000000 "the face of key 8 without the focus"
   xdotool key Tab
-  expect_pixel 55 133 FFFFFF "the focus rectangle of key 8"
+  expect_pixel KeyEight 5 13 FFFFFF "the focus rectangle of key 8"
   shot focus
   expect_black_and_white "$shots/$case_name-focus.png"
 }

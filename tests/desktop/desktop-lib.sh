@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
 # What the desktop tests share: a private Xvfb, the program started and its window found, real
 # clicks and key presses (xdotool), screenshots, and the text check. A test script sets
-# case_name, juvcalc, tool and shots, then sources this file.
+# case_name, juvcalc, tool and shots, then sources this file; JUVCALC_SCRIPT (set by CMake) is
+# the juvcalc-script of the same build.
+#
+# Where a control stands the tests ask the program: juvcalc-script's `where NAME` gives its
+# bounds in the window's client area (NAME: its role name or its caption, as `click` takes it).
 #
 # The text check crops the control's text area from a screenshot, trims it to the ink and
 # compares it pixel for pixel with the expected text rendered by desktop-tool in the same font
@@ -87,42 +91,96 @@ click() {
   sleep 0.15
 }
 
-# The calculator's keys, by caption: the centre of each, in client coordinates.
-declare -A key=(
-  [1]="33 73" [2]="63 73" [3]="93 73" [4]="33 103" [5]="63 103" [6]="93 103"
-  [7]="33 133" [8]="63 133" [9]="93 133" [0]="62 162" [/-/]="30 162" [,]="95 162"
-  [YX]="137 72" [/]="167 72" [<=]="207 72" [C]="237 72" [000]="137 102" [x]="167 102"
-  [Sqrt]="207 102" [x^2]="237 102" [00]="137 132" [-]="167 132" [O]="207 132" [D]="237 132"
-  [+]="152 162" [=]="222 162" [MC]="285 67" [MS]="285 90" [MR]="285 115" [M-]="285 137"
-  [M+]="285 162" [x!]="160 200" [R]="56 260" [G]="241 260"
-)
-press() {
-  local caption
-  for caption in "$@"; do
-    [ -n "${key[$caption]:-}" ] || fail "no key \"$caption\" in the test's table"
-    # shellcheck disable=SC2086
-    click ${key[$caption]}
+# The bounds of the controls asked for so far, "LEFT TOP WIDTH HEIGHT" by the name asked with.
+declare -A bounds=()
+# Asks juvcalc-script, in one run, where each of the controls named is that is not known yet.
+locate() {
+  local name names=() answers word left top width height
+  for name in "$@"; do [ -n "${bounds[$name]:-}" ] || names+=("$name"); done
+  [ "${#names[@]}" = 0 ] && return 0
+  answers=$(printf 'where %s\n' "${names[@]}" | "${JUVCALC_SCRIPT:?is not set}" 2>&1) ||
+    fail "juvcalc-script does not know where all of ${names[*]} are: $answers"
+  for name in "${names[@]}"; do
+    read -r word left top width height <<<"${answers%%$'\n'*}"
+    [ "$word" = where: ] || fail "juvcalc-script answered \"${answers%%$'\n'*}\" for $name"
+    bounds[$name]="$left $top $width $height"
+    answers=${answers#*$'\n'}
   done
 }
 
-# The text areas: X Y W H of where each control draws its text, then its font and colours.
-#   name     area              face   style em  text   background align valign
+# The centre of control $1, located before: "X Y" in client coordinates at scale 1.
+centre() {
+  local left top width height
+  read -r left top width height <<<"${bounds[$1]:?"$1 is not located"}"
+  echo "$((left + width / 2)) $((top + height / 2))"
+}
+
+# Clicks the controls named, one after the other, at their centres.
+press() {
+  local name
+  locate "$@"
+  for name in "$@"; do
+    # shellcheck disable=SC2046
+    click $(centre "$name")
+  done
+}
+
+# Moves the pointer onto the centre of control $1.
+point_at() {
+  locate "$1"
+  local x y
+  read -r x y <<<"$(centre "$1")"
+  xdotool mousemove --window "$win" $((x * scale)) $((y * scale))
+}
+
+# The point $2 $3 pixels right of and below the top left corner of control $1, located before:
+# "X Y" in client coordinates at scale 1.
+inside() {
+  local left top width height
+  read -r left top width height <<<"${bounds[$1]:?"$1 is not located"}"
+  echo "$((left + $2)) $((top + $3))"
+}
+
+# The text areas: where each control draws its text, as the control's bounds less an inset at
+# the left, top, right and bottom, then its font and colours.
+#   name     control            inset      face   style em  text   background align valign
 declare -A area=(
-  [display]="21 16 278 28      Arial  i     28  000080 C0C0C0     r t"
-  [entry]="22 222 276 17       Arial  r     12  000000 FFFFFF     l c"
-  [y]="33 193 104 14           Arial  i     11  00FF00 000080     l c"
-  [m]="193 193 104 14          Arial  r     11  00FFFF 000080     l c"
-  [key7]="24 124 19 19         Arial  r     12  000000 D4D0C8     c c"
-  [keyC]="228 63 19 19         Arial  r     12  FF0000 D4D0C8     c c"
+  [display]="Display            1 1 1 1    Arial  i     28  000080 C0C0C0     r t"
+  [entry]="EntryEdit            2 2 2 2    Arial  r     12  000000 FFFFFF     l c"
+  [y]="YValuePanel              3 3 3 3    Arial  i     11  00FF00 000080     l c"
+  [m]="MemoryValuePanel         3 3 3 3    Arial  r     11  00FFFF 000080     l c"
+  [key7]="KeySeven              4 4 2 2    Arial  r     12  000000 D4D0C8     c c"
+  [keyC]="KeyClear              3 3 3 3    Arial  r     12  FF0000 D4D0C8     c c"
 )
+# Where these stand, asked once as the test starts.
+locate Display EntryEdit YValuePanel MemoryValuePanel KeySeven KeyClear
+
+# Waits for radio box $1 to be checked: the dot of a checked one is black, 6 pixels in from the
+# box's left at half its height. A minute without it is a hang.
+expect_radio() {
+  locate "$1"
+  local left top width height x y
+  read -r left top width height <<<"${bounds[$1]}"
+  x=$(((left + 6) * scale)) y=$(((top + height / 2) * scale))
+  for _ in $(seq 300); do
+    import -window "$win" "$work/now.png"
+    [ "$(pixel "$work/now.png" "$x" "$y")" = 000000 ] && return 0
+    sleep 0.2
+  done
+  cp "$work/now.png" "$shots/$case_name-radio-window.png"
+  fail "$1 is not checked (see $shots)"
+}
 
 # Checks that area $1 of the window shows text $2 (colour $3 instead of the area's own when
-# given), within 5 s. With a background colour $4, the text is selected: drawn on a box of that
-# colour, which is trimmed away after the area's own background.
+# given), waiting for it (a minute without it is a hang). With a background colour $4, the text
+# is selected: drawn on a box of that colour, which is trimmed away after the area's own
+# background.
 expect_text() {
-  local name=$1 text=$2 spec x y w h face style em fg bg align valign box=""
-  spec=${area[$name]}
-  read -r x y w h face style em fg bg align valign <<<"$spec"
+  local name=$1 text=$2 control il it ir ib x y w h face style em fg bg align valign box=""
+  read -r control il it ir ib face style em fg bg align valign <<<"${area[$name]}"
+  locate "$control"
+  read -r x y w h <<<"${bounds[$control]}"
+  x=$((x + il)) y=$((y + it)) w=$((w - il - ir)) h=$((h - it - ib))
   [ -n "${3:-}" ] && fg=$3
   x=$((x * scale)) y=$((y * scale)) w=$((w * scale)) h=$((h * scale)) em=$((em * scale))
   [ -n "${4:-}" ] && bg=$4 && box="-trim +repage"
@@ -130,7 +188,7 @@ expect_text() {
     "$text" || fail "desktop-tool could not render \"$text\""
   convert "$work/ref.ppm" -trim +repage "$work/ref.png"
   local diff=""
-  for _ in $(seq 25); do
+  for _ in $(seq 300); do
     import -window "$win" "$work/now.png"
     # shellcheck disable=SC2086
     convert "$work/now.png" -crop "${w}x${h}+${x}+${y}" +repage -trim +repage $box "$work/got.png"

@@ -39,28 +39,38 @@ case $case_name in
     expect_text y "0"
     expect_text m "0"
     shot start
-    # The layout of the window, by the colours it shows.
-    while read -r x y colour what; do
+    # The layout of the window, by the colours it shows: at a point of the form, or at a point
+    # this far right of and below a control's top left corner.
+    locate DigitPadPanel KeyOne MemoryKeysPanel
+    while read -r control dx dy colour what; do
+      if [ "$control" = form ]; then
+        x=$dx y=$dy
+      else
+        read -r x y <<<"$(inside "$control" "$dx" "$dy")"
+      fi
       got=$(pixel "$shots/$case_name-start.png" "$x" "$y")
       [ "$got" = "$colour" ] || fail "$what at $x,$y is $got, not $colour"
     done <<'EOF'
-5 5 000080 the navy form
-20 15 000000 the display's thin border
-150 20 C0C0C0 the display's grey face
-48 70 000000 the digit pad's black panel
-25 65 D4D0C8 the face of key 1
-21 61 000000 the thin border of key 1
-22 62 FFFFFF the raised edge of key 1
-25 220 808080 the entry field's sunken edge, outer ring
-21 225 404040 the entry field's sunken edge, inner ring
-150 235 FFFFFF the entry field's white face
-285 78 000080 the memory keys' navy panel
+form            5   5   000080 the navy form
+Display         0   0   000000 the display's thin border
+Display         130 5   C0C0C0 the display's grey face
+DigitPadPanel   28  10  000000 the digit pad's black panel
+KeyOne          5   5   D4D0C8 the face of key 1
+KeyOne          1   1   000000 the thin border of key 1
+KeyOne          2   2   FFFFFF the raised edge of key 1
+EntryEdit       5   0   808080 the entry field's sunken edge, outer ring
+EntryEdit       1   5   404040 the entry field's sunken edge, inner ring
+EntryEdit       130 15  FFFFFF the entry field's white face
+MemoryKeysPanel 15  18  000080 the memory keys' navy panel
 EOF
     # The clock fills in after the first second: yellow digits in the navy panel (a minute
     # without them is a hang).
+    locate ClockTextPanel
+    read -r x y w h <<<"${bounds[ClockTextPanel]}"
     for _ in $(seq 300); do
       shot clock
-      yellow=$(convert "$shots/$case_name-clock.png" -crop 143x18+86+251 +repage \
+      yellow=$(convert "$shots/$case_name-clock.png" \
+        -crop "$((w - 2))x$((h - 2))+$((x + 1))+$((y + 1))" +repage \
         -fill black +opaque '#FFFF00' -format '%[fx:mean>0?1:0]' info:)
       [ "$yellow" = 1 ] && break
       sleep 0.2
@@ -82,8 +92,8 @@ EOF
     expect_text y "0"
     expect_text entry "1234567"
     # A quick second click is a double click to X, and still a second key press.
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$win" ${key[8]} click --repeat 2 --delay 80 1
+    point_at 8
+    xdotool click --repeat 2 --delay 80 1
     expect_text display "123'456'788."
     press "<="
     press 9
@@ -102,7 +112,7 @@ EOF
     start_main
     # A formula typed into the entry field is evaluated on Enter, in degrees once "G" is chosen.
     enter_formula() {
-      click 150 230
+      press EntryEdit
       xdotool key End
       xdotool key --repeat 12 --delay 10 BackSpace
       xdotool type --delay 30 "$1"
@@ -115,7 +125,7 @@ EOF
     xdotool key space
     enter_formula "cos(180)"
     expect_text display "-1."
-    press R
+    press RadioR
     enter_formula "2*3"
     expect_text display "6."
     enter_formula "1/0"
@@ -127,17 +137,16 @@ EOF
     start_main
     expect_text display "0."
     # The display's text takes the menu-bar colour under the pointer and gives it back after.
-    xdotool mousemove --window "$win" 150 30
+    point_at Display
     expect_text display "0." D4D0C8
     shot hover
-    xdotool mousemove --window "$win" 150 120
+    xdotool mousemove --window "$win" 5 5
     expect_text display "0."
     ;;
 
   tooltip)
     start_main
-    # shellcheck disable=SC2086
-    xdotool mousemove --window "$win" ${key[C]}
+    point_at KeyClear
     # The tooltip is a small override-redirect window of its own; a minute without it is a hang.
     tip=""
     shown_by=$((SECONDS + 60))

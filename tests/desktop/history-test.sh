@@ -79,22 +79,6 @@ expect_closed() {
   fail "$1 left the history window open"
 }
 
-# Which radio box is checked: the dot of a checked one is black.
-expect_radio() {
-  local x y
-  case $1 in
-    R) x=56 y=260 ;;
-    G) x=241 y=260 ;;
-  esac
-  for _ in $(seq 300); do
-    import -window "$win" "$work/now.png"
-    [ "$(pixel "$work/now.png" "$((x * scale))" "$((y * scale))")" = 000000 ] && return 0
-    sleep 0.2
-  done
-  cp "$work/now.png" "$shots/$case_name-radio-window.png"
-  fail "\"$1\" is not checked (see $shots)"
-}
-
 start_display
 case $case_name in
   history-window | history-scale)
@@ -137,7 +121,7 @@ case $case_name in
     expect_text display "36."
     keys ctrl+m F3  # MS, G
     expect_text m "36"
-    expect_radio G
+    expect_radio RadioG
     "$tool" close "$win"
     wait_exit
     [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
@@ -145,7 +129,7 @@ case $case_name in
     start_kept
     expect_text display "0."
     expect_text m "36"
-    expect_radio G
+    expect_radio RadioG
     open_beside
     import -window root "$shots/$case_name-screen.png"
     # The kept entry is there to recall.

@@ -27,22 +27,6 @@ formula() {
   keys Return
 }
 
-# Which radio box is checked: the dot of a checked one is black.
-expect_radio() {
-  local x y
-  case $1 in
-    R) x=56 y=260 ;;
-    G) x=241 y=260 ;;
-  esac
-  for _ in $(seq 25); do
-    import -window "$win" "$work/now.png"
-    [ "$(pixel "$work/now.png" "$x" "$y")" = 000000 ] && return 0
-    sleep 0.2
-  done
-  cp "$work/now.png" "$shots/$case_name-radio-window.png"
-  fail "\"$1\" is not checked (see $shots)"
-}
-
 clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
 
 case $case_name in
@@ -72,14 +56,14 @@ case $case_name in
     keys ctrl+l  # MC
     expect_text m "0"
     keys F3  # G
-    expect_radio G
+    expect_radio RadioG
     keys F4  # R
-    expect_radio R
+    expect_radio RadioR
     keys F3
     # A shortcut works wherever the focus is: here on the key "8", reached by Tab.
     keys Tab
     keys F4
-    expect_radio R
+    expect_radio RadioR
     keys shift+Tab
     keys Escape  # C, and the window stays
     expect_text display "0."
