@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The guides name what a screen reader finds; the program is where the names stand, so the
+# guides are held against what it prints:
+#  - the developer's guide's names table (the rows `| role | name |` between the lines
+#    `<!-- names table: begin -->` and `<!-- names table: end -->`) holds, as a set, exactly the
+#    (role, name) pairs that juvcalc-script's `accessible` prints for the calculator's window and
+#    the history window;
+#  - every name in the user's guide's key table (the table headed `| Key | Name | Shortcut |` in
+#    its section "Accessibility", names separated by ", ", "the digit itself" for the digits) is
+#    a name `accessible` prints.
+#   check-names-table.sh JUVCALC_SCRIPT DESIGN_MD GUIDE_MD
+set -euo pipefail
+script=$1
+design=$2
+guide=$3
+failures=0
+
+problem() {
+  echo "check-names-table: $*"
+  failures=$((failures + 1))
+}
+
+# "ROLE|NAME" of every control shown, the calculator's window, then both windows.
+output=$(printf 'accessible\nkey Ctrl+H\naccessible\n' | "$script") ||
+  { echo "check-names-table: $script failed: $output"; exit 1; }
+line='^accessible: \([a-z ]*\) "\([^"]*\)" \[[^]]*\]'
+shown=$(sed -n "s/$line.*\$/\\1|\\2/p" <<<"$output" | LC_ALL=C sort -u)
+unread=$(grep '^accessible: ' <<<"$output" | grep -v "$line" || true)
+[ -z "$unread" ] || problem "juvcalc-script printed lines this check cannot read: $unread"
+
+# The table's rows as "ROLE|NAME", its header and rule left out.
+rows=$(awk '
+  /<!-- names table: begin -->/ { inside = 1; next }
+  /<!-- names table: end -->/ { inside = 0 }
+  inside && /^\|/ {
+    n = split($0, cell, "|")
+    role = cell[2]; name = cell[3]
+    gsub(/^[ \t]+|[ \t]+$/, "", role); gsub(/^[ \t]+|[ \t]+$/, "", name)
+    if (n != 4) { print "(not two cells)|" $0; next }
+    if (role == "role" && name == "name" || role ~ /^-+$/) next
+    print role "|" name
+  }' "$design")
+[ -n "$rows" ] || problem "$design has no names table between its markers"
+while IFS='|' read -r role name; do
+  [ -n "$role" ] && problem "the names table has | $role | $name | twice"
+done < <(LC_ALL=C sort <<<"$rows" | uniq -d)
+rows=$(LC_ALL=C sort -u <<<"$rows")
+while IFS='|' read -r role name; do
+  [ -n "$role" ] && problem "the names table lacks | $role | $name |, which juvcalc-script shows"
+done < <(LC_ALL=C comm -23 <(printf '%s\n' "$shown") <(printf '%s\n' "$rows"))
+while IFS='|' read -r role name; do
+  [ -n "$role" ] && problem "the names table has | $role | $name |, which juvcalc-script does not show"
+done < <(LC_ALL=C comm -13 <(printf '%s\n' "$shown") <(printf '%s\n' "$rows"))
+
+# The user's guide: the Name cells of the key table in the section "Accessibility".
+names=$(awk '
+  /^## / { section = ($0 == "## Accessibility") }
+  section && /^\|/ {
+    split($0, cell, "|")
+    for (i in cell) gsub(/^[ \t]+|[ \t]+$/, "", cell[i])
+    if (cell[2] == "Key" && cell[3] == "Name" && cell[4] == "Shortcut") { table = 1; next }
+    if (table && cell[3] !~ /^-+$/) print cell[3]
+    next
+  }
+  { table = 0 }' "$guide" | sed 's/, /\n/g')
+[ "$(wc -l <<<"$names")" -ge 10 ] || problem "$guide has no key table in its section Accessibility"
+shown_names=$(cut -d'|' -f2 <<<"$shown")
+while IFS= read -r name; do
+  if [ -z "$name" ]; then
+    continue
+  elif [ "$name" = "the digit itself" ]; then
+    for digit in 0 1 2 3 4 5 6 7 8 9; do
+      grep -qxF -- "$digit" <<<"$shown_names" ||
+        problem "the user's guide names the digit $digit, which juvcalc-script does not show"
+    done
+  elif ! grep -qxF -- "$name" <<<"$shown_names"; then
+    problem "the user's guide names \"$name\", which juvcalc-script does not show"
+  fi
+done <<<"$names"
+
+[ "$failures" = 0 ] || exit 1
+echo "check-names-table: $(wc -l <<<"$rows") rows of the names table and $(wc -l <<<"$names") names of the key table, as juvcalc-script shows them"
