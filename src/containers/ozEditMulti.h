@@ -37,6 +37,10 @@ class TOZEditMulti : public TObject {
   // std::out_of_range.
   TPointLink& OutEntry(std::size_t k) { return outEntries_.at(k - 1); }
   TPointLink& ArgExport(std::size_t k) { return argExports_.at(k - 1); }
+  void ListPoints(TPointList& list) const override {
+    list.Family("OutEntry", outEntries_);
+    list.Family("ArgExport", argExports_);
+  }
 
   // InExit<k> and ValImport<k>: a link with index k-1 reaches member k.
   void InExit(TData& data, std::uint16_t index);

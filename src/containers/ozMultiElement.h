@@ -36,6 +36,10 @@ class TOZMultiElement : public TObject {
   TPointLink& ArgImport(std::size_t k) { return argImports_.at(k - 1); }
   std::size_t ExitSlots() const { return outExits_.size(); }
   std::size_t ImportSlots() const { return argImports_.size(); }
+  void ListPoints(TPointList& list) const override {
+    list.Family("OutExit", outExits_);
+    list.Family("ArgImport", argImports_);
+  }
 
   // InEntry<k> and ValExport<k>: a link with index k-1 reaches member k.
   void InEntry(TData& data, std::uint16_t index);

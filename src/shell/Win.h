@@ -44,6 +44,14 @@ class TOZWin : public TObject {
   TPointLink OutSetFocus;   // null
   TPointLink OutKillFocus;  // null
   TPointLink OutDblClick;   // null
+  void ListPoints(TPointList& list) const override {
+    list.Point("OutMouseDown", OutMouseDown);
+    list.Point("OutMouseMove", OutMouseMove);
+    list.Point("OutMouseUp", OutMouseUp);
+    list.Point("OutSetFocus", OutSetFocus);
+    list.Point("OutKillFocus", OutKillFocus);
+    list.Point("OutDblClick", OutDblClick);
+  }
 
   // The operations a subclass may override. The base versions of MouseDown and MouseMove record
   // the notification and fire the matching output; HandleMessage fires the focus outputs and

@@ -44,6 +44,20 @@ class TOZMainForm : public TOZWin {
   TPointLink OutMove;        // null, once Init has run
   TPointLink OutPaint;       // real: the form's window handle
   TPointLink OutClose;       // null, when a close is accepted
+  void ListPoints(TPointList& list) const override {
+    TOZWin::ListPoints(list);
+    list.Point("ArgBlockClose", ArgBlockClose);
+    list.Point("OutActivate", OutActivate);
+    list.Point("OutDeactivate", OutDeactivate);
+    list.Point("OutKeyDown", OutKeyDown);
+    list.Point("OutKeyUp", OutKeyUp);
+    list.Point("OutResize", OutResize);
+    list.Point("OutShow", OutShow);
+    list.Point("OutCreate", OutCreate);
+    list.Point("OutMove", OutMove);
+    list.Point("OutPaint", OutPaint);
+    list.Point("OutClose", OutClose);
+  }
 
   // Caption and icon go to the application window too when the form owns it.
   void SetCaption(const SharedString& caption);

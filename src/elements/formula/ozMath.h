@@ -5,6 +5,8 @@
 //
 // There is no failure output: a result that is not finite is kept and fired as it is, and the
 // receivers decide what to make of it. As an integer such a value follows the core's AsInteger.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -31,6 +33,11 @@ class TOZMath : public TObject {
   TPointLink ArgOp1;     // data input
   TPointLink ArgOp2;     // data input
   TPointLink OutResult;  // event output: the new Result, in the form ValResult gives
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgOp1", ArgOp1);
+    list.Point("ArgOp2", ArgOp2);
+    list.Point("OutResult", OutResult);
+  }
 
   void InDoOperation(TData& data, std::uint16_t index);
   // Result: a real for ResultType 1, otherwise the nearest integer (ties to even, low 32 bits).

@@ -8,6 +8,8 @@
 // %0 is the previous result: that of the last success, or Default after a failure (and before
 // the first success). The element does not guard against an argument source that fires InCalc
 // of the same element while it is being read: it has one scan state and one cache.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstddef>
@@ -51,6 +53,11 @@ class TOZMathParse : public TObject {
 
   TPointLink OutResult;  // event output
   TPointLink OutError;   // event output: the integer error code
+  void ListPoints(TPointList& list) const override {
+    list.Family("ArgX", args_);
+    list.Point("OutResult", OutResult);
+    list.Point("OutError", OutError);
+  }
 
   // Evaluates the formula; the value that came with the event serves the unlinked arguments.
   void InCalc(TData& data, std::uint16_t index);

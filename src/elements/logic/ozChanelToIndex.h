@@ -13,6 +13,7 @@ namespace juv {
 class TOZChanelToIndex : public TObject {
  public:
   TPointLink OutIndex;  // event output
+  void ListPoints(TPointList& list) const override { list.Point("OutIndex", OutIndex); }
 
   // InChannel<k>: one method for the whole family; the link's index tells the channels apart.
   void InChannel(TData& data, std::uint16_t index);

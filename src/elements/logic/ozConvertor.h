@@ -2,6 +2,8 @@
 // real. The operand is ArgData when linked, otherwise the event's own value, which is then
 // consumed. The result goes out through OutResult as a fresh record; nothing else changes, and
 // a conversion never fails (text that is no number gives what the parsers make of it).
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +20,10 @@ class TOZConvertor : public TObject {
   TMode Mode = IntToStr;
   TPointLink ArgData;    // data input
   TPointLink OutResult;  // event output
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgData", ArgData);
+    list.Point("OutResult", OutResult);
+  }
 
   void InConvert(TData& data, std::uint16_t index);
 };

@@ -9,6 +9,8 @@
 // The counter never leaves the 32-bit range: a step that would carry it past a limit ends the
 // loop with the counter at that limit, so an end near the limit cannot make the loop wrap around
 // and run for ever.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,12 @@ class TOZFor : public TObject {
   TPointLink ArgEnd;
   TPointLink OutEvent;  // event outputs
   TPointLink OutStop;
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgStart", ArgStart);
+    list.Point("ArgEnd", ArgEnd);
+    list.Point("OutEvent", OutEvent);
+    list.Point("OutStop", OutStop);
+  }
 
   void InFor(TData& data, std::uint16_t index);
   void ValIndex(TData& data, std::uint16_t index);

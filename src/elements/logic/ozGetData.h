@@ -13,6 +13,7 @@ namespace juv {
 class TOZGetData : public TObject {
  public:
   TPointLink ArgData;  // data input
+  void ListPoints(TPointList& list) const override { list.Point("ArgData", ArgData); }
 
   // ValData<k>: every index behaves the same.
   void ValData(TData& data, std::uint16_t index);

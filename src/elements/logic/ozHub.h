@@ -26,6 +26,7 @@ class TOZHub : public TObject {
   // OutEvent<k>, k = 1 ... the count given to SetOutCount. A k outside that range is a wiring
   // error and throws std::out_of_range.
   TPointLink& OutEvent(std::size_t k) { return outEvents_.at(k - 1); }
+  void ListPoints(TPointList& list) const override { list.Family("OutEvent", outEvents_); }
 
   // Every sender's link behaves the same; its index is ignored.
   void InEvent(TData& data, std::uint16_t index);

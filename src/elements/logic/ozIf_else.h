@@ -2,6 +2,8 @@
 // If_arg). ArgOp1 is read before ArgOp2; an unlinked operand takes its Op property, or, when that
 // is null, the event value, which the first such operand consumes. Either output receives the
 // event value as it arrived, whatever the operands did to it.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,12 @@ class TOZIf_else : public TObject {
   TPointLink ArgOp2;
   TPointLink OutTrue;  // event outputs
   TPointLink OutFalse;
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgOp1", ArgOp1);
+    list.Point("ArgOp2", ArgOp2);
+    list.Point("OutTrue", OutTrue);
+    list.Point("OutFalse", OutFalse);
+  }
 
   void InCompare(TData& data, std::uint16_t index);
 };

@@ -4,6 +4,8 @@
 //
 // InValue passes on the sender's own record, not the stored copy, so a receiver that consumes it
 // cannot empty the cell.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +22,7 @@ class TOZMemory : public TObject {
   const TData& Default() const { return default_; }
 
   TPointLink OutData;  // event output
+  void ListPoints(TPointList& list) const override { list.Point("OutData", OutData); }
 
   void InValue(TData& data, std::uint16_t index);
   void InClear(TData& data, std::uint16_t index);

@@ -4,6 +4,8 @@
 //
 // OutSwitch gets a copy of the value switched to; OutOn and OutOff then get the element's own
 // current-value record, so a receiver there works on the switch's state, not on a copy.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +27,13 @@ class TOZSwitch : public TObject {
   TPointLink OutSwitch;  // event outputs
   TPointLink OutOn;
   TPointLink OutOff;
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgDataOn", ArgDataOn);
+    list.Point("ArgDataOff", ArgDataOff);
+    list.Point("OutSwitch", OutSwitch);
+    list.Point("OutOn", OutOn);
+    list.Point("OutOff", OutOff);
+  }
 
   void InSwitch(TData& data, std::uint16_t index);
 

@@ -3,6 +3,8 @@
 // (day of the month), "h" (hour, 0-23), "m" (minute) and "s" (second) in Format by the field's
 // decimal text, at least two digits. Letters match case-sensitively; everything else stays.
 // It keeps no state and reads the clock on every read.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>

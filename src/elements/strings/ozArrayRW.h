@@ -3,6 +3,8 @@
 //
 // It only reads; it never writes into the array, and a failed read fires nothing and keeps the
 // last item read.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,11 @@ class TOZArrayRW : public TObject {
   TPointLink ArgArray;
   TPointLink ArgIndex;
   TPointLink OutRead;
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgArray", ArgArray);
+    list.Point("ArgIndex", ArgIndex);
+    list.Point("OutRead", OutRead);
+  }
 
   void InRead(TData& data, std::uint16_t index);
   void ValItem(TData& data, std::uint16_t index);

@@ -3,6 +3,8 @@
 // Only the string may come with the event: position and count come from their inputs or their
 // properties, 0 included. An empty string fires nothing; a cut outside the string, or of no
 // characters, fires the string unchanged.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,12 @@ class TOZDelete : public TObject {
   TPointLink ArgPosition;
   TPointLink ArgCount;
   TPointLink OutResult;
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgStr", ArgStr);
+    list.Point("ArgPosition", ArgPosition);
+    list.Point("ArgCount", ArgCount);
+    list.Point("OutResult", OutResult);
+  }
 
   void InDelete(TData& data, std::uint16_t index);
 };

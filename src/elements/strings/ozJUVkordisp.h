@@ -3,6 +3,8 @@
 // trailing point when the text has no decimal point.
 //
 // It works on characters only: it neither checks nor rounds the number, and keeps no state.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -16,6 +18,10 @@ class TOZJUVkordisp : public TObject {
  public:
   TPointLink ArgText;  // the number text; unlinked: the event value
   TPointLink OutText;
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgText", ArgText);
+    list.Point("OutText", OutText);
+  }
 
   void InFormat(TData& data, std::uint16_t index);
 };

@@ -3,6 +3,8 @@
 // With ResetPos 1 every search starts at StartPos; with ResetPos 0 each search continues after
 // the previous match, and starts over from the beginning after a miss. ValPosition gives the
 // search position as it stands after the last search. It does not search for an empty SubStr.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,12 @@ class TOZPosition : public TObject {
   TPointLink ArgSubStr;
   TPointLink ArgStartPos;
   TPointLink OutSearch;
+  void ListPoints(TPointList& list) const override {
+    list.Point("ArgStr", ArgStr);
+    list.Point("ArgSubStr", ArgSubStr);
+    list.Point("ArgStartPos", ArgStartPos);
+    list.Point("OutSearch", OutSearch);
+  }
 
   void InSearch(TData& data, std::uint16_t index);
   void ValPosition(TData& data, std::uint16_t index);

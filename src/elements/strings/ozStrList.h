@@ -3,6 +3,8 @@
 // The list splits its text into lines and hands out one TArrayRef, bound to itself, through
 // ValArray; any holder of that value may read, replace or append lines. It does not watch or
 // notify anyone when the list changes.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>

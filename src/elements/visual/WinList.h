@@ -4,6 +4,8 @@
 // The array reference is made on the first ValArray read and the same one is handed out for the
 // element's whole life. Its operations work on the element's list control, which the subclass
 // makes (in its Init) before anything reads the array.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <memory>

@@ -17,6 +17,10 @@ class TOZButton : public TOZWin {
 
   TData Data;           // fired by OutClick; null unless set
   TPointLink OutClick;  // a copy of Data
+  void ListPoints(TPointList& list) const override {
+    TOZWin::ListPoints(list);
+    list.Point("OutClick", OutClick);
+  }
 
   void SetCaption(const SharedString& caption);
   TButtonControl* ButtonControl() const { return static_cast<TButtonControl*>(Control()); }

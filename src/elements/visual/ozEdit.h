@@ -7,6 +7,8 @@
 // wiring points it at Change, the element's own change routine:
 //   edit->ChangeHandler = MakeMethod<&TOZEdit::Change>(edit);
 // Left empty, changes are not reported at all.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +30,12 @@ class TOZEdit : public TOZWin {
   TPointLink ArgText;    // when linked, the text source of InText and InTextQuiet
   TPointLink OutEnter;   // string: the text the field held when Enter was pressed
   TPointLink OutChange;  // string: the field's whole text after a change
+  void ListPoints(TPointList& list) const override {
+    TOZWin::ListPoints(list);
+    list.Point("ArgText", ArgText);
+    list.Point("OutEnter", OutEnter);
+    list.Point("OutChange", OutChange);
+  }
 
   void Init() override;
 

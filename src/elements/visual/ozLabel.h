@@ -4,6 +4,8 @@
 //
 // The label control is made at once by the constructor, with the text "Push". Caption, alignment
 // and auto-size live in the control and are set through setters. InText reads no data input.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -21,6 +23,10 @@ class TOZLabel : public TOZWin {
   std::uint8_t HoverUnderline = 0;  // non-zero: underlined under the pointer
 
   TPointLink OutClick;  // null
+  void ListPoints(TPointList& list) const override {
+    TOZWin::ListPoints(list);
+    list.Point("OutClick", OutClick);
+  }
 
   void SetCaption(const SharedString& caption);
   // 0 left, 1 right, 2 centred; from then on the text wraps at word boundaries.

@@ -22,6 +22,11 @@ class TOZListBox : public TOZWinList {
 
   TPointLink OutClick;    // string or integer, see SelectMode
   TPointLink OutKeyDown;  // integer: the virtual-key code of a key pressed in the list
+  void ListPoints(TPointList& list) const override {
+    TOZWin::ListPoints(list);
+    list.Point("OutClick", OutClick);
+    list.Point("OutKeyDown", OutKeyDown);
+  }
 
   void Init() override;
   void SetItems(const SharedString& text) override;

@@ -8,6 +8,8 @@
 //   auto* panel = new TOZPanel(formControl);
 //   panel->Left = 20; ...; panel->Init();          // creates the control on formControl
 //   new TOZButton(panel->Control());               // a key on the panel
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +31,10 @@ class TOZPanel : public TOZWin {
   std::uint8_t TextAlign = 0;     // 0 left, 1 right, 2 centred
 
   TPointLink OutClick;  // null
+  void ListPoints(TPointList& list) const override {
+    TOZWin::ListPoints(list);
+    list.Point("OutClick", OutClick);
+  }
 
   void Init() override;
   std::intptr_t HandleMessage(TMessage& message) override;

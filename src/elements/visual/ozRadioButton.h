@@ -4,6 +4,8 @@
 //
 // The control is made at once by the constructor, with the text "RadioButton". Caption and
 // checked state live in the control.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +19,10 @@ class TOZRadioButton : public TOZWin {
   explicit TOZRadioButton(TControl* parentControl);
 
   TPointLink OutClick;  // null
+  void ListPoints(TPointList& list) const override {
+    TOZWin::ListPoints(list);
+    list.Point("OutClick", OutClick);
+  }
 
   void SetCaption(const SharedString& caption);
   // 0 checks this box, any other value unchecks it; the rest of the group keeps its state.

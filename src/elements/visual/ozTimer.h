@@ -5,6 +5,8 @@
 //
 // The toolkit timer behind it is made by the constructor (1000 ms, stopped) on the installed
 // platform. Releasing the element stops the timer.
+//
+// Its point methods ignore the index a link hands them.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,10 @@ class TOZTimer : public TObject {
 
   TPointLink OutTimer;  // null, at every tick
   TPointLink OutStop;   // null, after the tick that used up AutoStop
+  void ListPoints(TPointList& list) const override {
+    list.Point("OutTimer", OutTimer);
+    list.Point("OutStop", OutStop);
+  }
 
   // A changed interval restarts a running timer, so the new period counts from now.
   void SetInterval(std::uint32_t milliseconds);
