@@ -1,22 +1,18 @@
-// The map at the top of MainNetwork.cpp held against the wiring its constructor stores: every
-// element the map names is an element of the network, and every link the map states is one of
-// the network's links. The map stays prose; the check reads three forms in it and passes over
-// everything else:
-//   "A -> B"               an event output of A is linked to B's input (with "entry k", entry k;
-//                          "without a change" and "is cleared" pick the quiet and the clear input);
-//   "A: 1. B;  2. C"       A's first numbered output (a hub's OutEvent, a block's OutExit) is
-//                          linked to B, its second to C; a list item follows a ":" or a ";";
-//   "A (reads B, C)"       data inputs of A read B and C; "A reads B;" alike.
-// A word with two capitals and a small letter (DigitHub, XValue) is taken for an element's name.
+// The wiring listing of the calculator, docs/wiring.txt, held against the network the program
+// builds, so that a changed, added or removed link shows up in review as a change of that file;
+// and the checks on the live links that a listing cannot make by being read.
+//
+// After a deliberate change of the wiring, rewrite the file and review its diff:
+//   JUV_UPDATE_WIRING=1 build/tests/test_calculator --gtest_filter='NetworkMap.*'
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <cstdint>
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
-#include <map>
+#include <iostream>
 #include <memory>
-#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -24,342 +20,74 @@
 #include <vector>
 
 #include "calculator/MainNetwork.h"
+#include "containers/WiringListing.h"
 #include "core/Helpers.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 namespace {
 
-std::string ReadSource() {
-  std::ifstream file(JUV_MAIN_NETWORK_SOURCE);
-  EXPECT_TRUE(file.good()) << JUV_MAIN_NETWORK_SOURCE;
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// The lines that differ, as a unified diff does it: "-" for the expected text's, "+" for the
+// actual one's, two lines of context around each change and "@@ line N" where a piece starts.
+std::string Diff(const std::string& expected, const std::string& actual) {
+  const std::vector<std::string> a = Lines(expected), b = Lines(actual);
+  // common[i][j]: the length of the longest common subsequence of a[i...] and b[j...].
+  std::vector<std::vector<std::size_t>> common(a.size() + 1,
+                                               std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = a.size(); i-- > 0;) {
+    for (std::size_t j = b.size(); j-- > 0;) {
+      common[i][j] =
+          a[i] == b[j] ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
+    }
+  }
+  struct TLine {
+    char mark;
+    std::string text;
+    std::size_t number;  // in the expected text, counting from 1
+  };
+  std::vector<TLine> lines;
+  std::size_t i = 0, j = 0;
+  while (i < a.size() || j < b.size()) {
+    if (i < a.size() && j < b.size() && a[i] == b[j]) {
+      lines.push_back({' ', a[i], i + 1});
+      ++i, ++j;
+    } else if (i < a.size() && (j == b.size() || common[i + 1][j] >= common[i][j + 1])) {
+      lines.push_back({'-', a[i], i + 1});
+      ++i;
+    } else {
+      lines.push_back({'+', b[j++], i + 1});
+    }
+  }
+  constexpr std::size_t kContext = 2;
+  std::vector<bool> shown(lines.size());
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].mark == ' ') continue;
+    for (std::size_t n = k > kContext ? k - kContext : 0; n <= k + kContext && n < lines.size();
+         ++n)
+      shown[n] = true;
+  }
+  std::string diff;
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (!shown[k]) continue;
+    if (k == 0 || !shown[k - 1]) diff += "@@ line " + std::to_string(lines[k].number) + "\n";
+    diff += lines[k].mark + lines[k].text + "\n";
+  }
+  return diff;
+}
+
+std::string ReadFile(const char* path) {
+  std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
 }
-
-// The comment the file opens with, one line per line without the "//"; an indented line goes
-// on the paragraph above it.
-std::string OpeningComment(const std::string& source) {
-  std::istringstream lines(source);
-  std::string comment, line;
-  while (std::getline(lines, line) && line.rfind("//", 0) == 0) {
-    line.erase(0, line.rfind("// ", 0) == 0 ? 3 : 2);
-    comment += line + "\n";
-  }
-  return comment;
-}
-
-// What the map's words after a target's name say about the input it reaches.
-struct TQualifier {
-  std::uint16_t entry = 1;
-  bool cleared = false;
-  bool quiet = false;
-};
-
-// What the check knows of one element.
-struct TNode {
-  std::vector<const TPointLink*> outputs;   // the event outputs the network may link
-  std::vector<const TPointLink*> numbered;  // output k at k - 1
-  std::vector<const TPointLink*> inputs;    // every data input
-  // The link that reaches the input the qualifier names; none for an element the map cannot
-  // send an event to.
-  std::function<TPointLink(const TQualifier&)> eventInput;
-  std::optional<TPointLink> dataOutput;  // the link a reader of the element holds, index aside
-};
-
-TNode Describe(TOZHub* e) {
-  TNode node;
-  for (std::size_t k = 1; k <= e->OutCount(); ++k) node.numbered.push_back(&e->OutEvent(k));
-  node.outputs = node.numbered;
-  node.eventInput = [e](const TQualifier&) { return MakeLink<&TOZHub::InEvent>(0, e); };
-  return node;
-}
-TNode Describe(TOZMultiElement* e) {  // and the TOZChildPanel panels
-  TNode node;
-  for (std::size_t k = 1; k <= e->ExitSlots(); ++k) node.numbered.push_back(&e->OutExit(k));
-  node.outputs = node.numbered;
-  for (std::size_t k = 1; k <= e->ImportSlots(); ++k) node.inputs.push_back(&e->ArgImport(k));
-  node.eventInput = [e](const TQualifier& q) {
-    return MakeLink<&TOZMultiElement::InEntry>(q.entry - 1, e);
-  };
-  node.dataOutput = MakeLink<&TOZMultiElement::ValExport>(0, e);
-  return node;
-}
-TNode Describe(TOZChanelToIndex* e) {
-  TNode node;
-  node.outputs = {&e->OutIndex};
-  return node;
-}
-TNode Describe(TOZButton* e) {
-  TNode node;
-  node.outputs = {&e->OutClick};
-  return node;
-}
-TNode Describe(TOZRadioButton* e) {
-  TNode node;
-  node.outputs = {&e->OutClick};
-  node.dataOutput = MakeLink<&TOZRadioButton::ValChecked>(0, e);
-  return node;
-}
-TNode Describe(TOZLabel* e) {
-  TNode node;
-  node.outputs = {&e->OutClick};
-  node.eventInput = [e](const TQualifier&) { return MakeLink<&TOZLabel::InText>(0, e); };
-  return node;
-}
-TNode Describe(TOZEdit* e) {
-  TNode node;
-  node.outputs = {&e->OutEnter, &e->OutChange};
-  node.inputs = {&e->ArgText};
-  node.eventInput = [e](const TQualifier& q) {
-    return q.quiet ? MakeLink<&TOZEdit::InTextQuiet>(0, e) : MakeLink<&TOZEdit::InText>(0, e);
-  };
-  return node;
-}
-TNode Describe(TOZDoData* e) {
-  TNode node;
-  node.outputs = {&e->OutData};
-  node.inputs = {&e->ArgData};
-  node.eventInput = [e](const TQualifier&) { return MakeLink<&TOZDoData::InDoData>(0, e); };
-  return node;
-}
-TNode Describe(TOZGetData* e) {
-  TNode node;
-  node.inputs = {&e->ArgData};
-  node.dataOutput = MakeLink<&TOZGetData::ValData>(0, e);
-  return node;
-}
-TNode Describe(TOZMemory* e) {
-  TNode node;
-  node.outputs = {&e->OutData};
-  node.eventInput = [e](const TQualifier& q) {
-    return q.cleared ? MakeLink<&TOZMemory::InClear>(0, e) : MakeLink<&TOZMemory::InValue>(0, e);
-  };
-  node.dataOutput = MakeLink<&TOZMemory::ValValue>(0, e);
-  return node;
-}
-TNode Describe(TOZTimer* e) {
-  TNode node;
-  node.outputs = {&e->OutTimer, &e->OutStop};
-  node.eventInput = [e](const TQualifier&) { return MakeLink<&TOZTimer::InStart>(0, e); };
-  return node;
-}
-
-bool LooksLikeAName(std::string_view word) {
-  int capitals = 0;
-  bool small = false;
-  for (char c : word) {
-    capitals += std::isupper(static_cast<unsigned char>(c)) ? 1 : 0;
-    small = small || std::islower(static_cast<unsigned char>(c));
-  }
-  return capitals >= 2 && small;
-}
-
-struct TToken {
-  enum TKind { Word, Number, Item, Arrow, Mark, Paragraph } kind;
-  std::string text;
-  std::uint16_t number = 0;
-};
-
-// The map's words, numbers, list items ("2." after a ":" or a ";"), arrows, marks and paragraph
-// starts; quoted text (captions, the legend's examples) is left out.
-std::vector<TToken> Tokenize(const std::string& map) {
-  std::vector<TToken> tokens;
-  bool quoted = false;
-  for (std::size_t i = 0; i < map.size();) {
-    const char c = map[i];
-    const auto isDigit = [&](std::size_t at) {
-      return at < map.size() && std::isdigit(static_cast<unsigned char>(map[at]));
-    };
-    if (c == '"') {
-      quoted = !quoted;
-      ++i;
-    } else if (quoted) {
-      ++i;
-    } else if (c == '\n') {
-      if (i + 1 < map.size() && map[i + 1] != ' ') tokens.push_back({TToken::Paragraph, ""});
-      ++i;
-    } else if (map.compare(i, 2, "->") == 0) {
-      tokens.push_back({TToken::Arrow, "->"});
-      i += 2;
-    } else if (isDigit(i)) {
-      std::size_t end = i;
-      while (isDigit(end)) ++end;
-      const std::string digits = map.substr(i, end - i);
-      const bool afterListMark = !tokens.empty() && tokens.back().kind == TToken::Mark &&
-                                 (tokens.back().text == ":" || tokens.back().text == ";");
-      const bool item = afterListMark && end + 1 < map.size() && map[end] == '.' &&
-                        std::isspace(static_cast<unsigned char>(map[end + 1]));
-      tokens.push_back({item ? TToken::Item : TToken::Number, digits,
-                        static_cast<std::uint16_t>(std::stoi(digits))});
-      i = end + (item ? 1 : 0);
-    } else if (std::isalpha(static_cast<unsigned char>(c))) {
-      std::size_t end = i;
-      while (end < map.size() && std::isalnum(static_cast<unsigned char>(map[end]))) ++end;
-      tokens.push_back({TToken::Word, map.substr(i, end - i)});
-      i = end;
-    } else {
-      if (std::string_view("();:.,").find(c) != std::string_view::npos) {
-        tokens.push_back({TToken::Mark, std::string(1, c)});
-      }
-      ++i;
-    }
-  }
-  return tokens;
-}
-
-// The network's elements by name, and the map's statements checked against them.
-class TMapCheck {
- public:
-  explicit TMapCheck(const TMainNetwork& network) {
-    network.ForEachElement(
-        [this](const char* name, auto* element) { nodes_[name] = Describe(element); });
-  }
-
-  // What the map states that the wiring does not hold, one line each.
-  std::vector<std::string> Check(const std::string& map) {
-    problems_.clear();
-    tokens_ = Tokenize(map);
-    struct TList {
-      std::string source;
-      std::uint16_t last;
-    };
-    std::vector<TList> lists;
-    for (std::size_t i = 0; i < tokens_.size(); ++i) {
-      const TToken& token = tokens_[i];
-      if (token.kind == TToken::Paragraph) {
-        lists.clear();
-      } else if (token.kind == TToken::Word && !IsElement(i) && LooksLikeAName(token.text)) {
-        problems_.push_back("the map names " + token.text + ", which the network lacks");
-      } else if (token.kind == TToken::Arrow) {
-        CheckArrow(i);
-      } else if (token.kind == TToken::Word && token.text == "reads") {
-        CheckReads(i);
-      } else if (token.kind == TToken::Item) {
-        // A list opens where "Name:" or "Name (...):" comes right before its first item.
-        if (tokens_[i - 1].text == ":") {
-          if (const std::optional<std::size_t> owner = ElementBefore(i - 1)) {
-            lists.push_back({tokens_[*owner].text, static_cast<std::uint16_t>(token.number - 1)});
-          }
-        }
-        // An item belongs to the innermost open list it can continue; lists inside it are done.
-        while (!lists.empty() && lists.back().last >= token.number) lists.pop_back();
-        if (lists.empty()) continue;
-        lists.back().last = token.number;
-        CheckItem(lists.back().source, token.number, i);
-      }
-    }
-    return problems_;
-  }
-
-  int checkedLinks = 0;
-  int checkedReads = 0;
-
- private:
-  bool IsElement(std::size_t i) const {
-    return i < tokens_.size() && tokens_[i].kind == TToken::Word && nodes_.count(tokens_[i].text);
-  }
-  // The element named right before token `end`, over a remark in parentheses and an "entry k".
-  std::optional<std::size_t> ElementBefore(std::size_t end) const {
-    std::size_t i = end;
-    if (i > 0 && tokens_[i - 1].text == ")") {
-      int depth = 0;
-      do {
-        --i;
-        depth += tokens_[i].text == ")" ? 1 : tokens_[i].text == "(" ? -1 : 0;
-      } while (i > 0 && depth > 0);
-    }
-    if (i >= 2 && tokens_[i - 1].kind == TToken::Number && tokens_[i - 2].text == "entry") i -= 2;
-    if (i == 0 || !IsElement(i - 1)) return std::nullopt;
-    return i - 1;
-  }
-  TQualifier QualifierAfter(std::size_t name) const {
-    TQualifier q;
-    const auto word = [&](std::size_t k) {
-      return name + k < tokens_.size() ? tokens_[name + k].text : std::string();
-    };
-    if (word(1) == "entry" && name + 2 < tokens_.size() && tokens_[name + 2].kind == TToken::Number)
-      q.entry = tokens_[name + 2].number;
-    q.cleared = word(1) == "is" && word(2) == "cleared";
-    q.quiet = word(1) == "without" && word(2) == "a" && word(3) == "change";
-    return q;
-  }
-  std::string Target(std::size_t name) const {
-    const TQualifier q = QualifierAfter(name);
-    std::string text = tokens_[name].text;
-    if (q.entry != 1) text += " entry " + std::to_string(q.entry);
-    if (q.quiet) text += " without a change";
-    if (q.cleared) text += " (cleared)";
-    return text;
-  }
-  // The link the map means by sending to the element named at token `name`.
-  std::optional<TPointLink> Expected(std::size_t name) {
-    const TNode& node = nodes_.at(tokens_[name].text);
-    if (node.eventInput) return node.eventInput(QualifierAfter(name));
-    problems_.push_back("the map sends an event to " + tokens_[name].text +
-                        ", which takes none the check knows");
-    return std::nullopt;
-  }
-
-  void CheckArrow(std::size_t arrow) {
-    const std::optional<std::size_t> from = ElementBefore(arrow);
-    if (!from || !IsElement(arrow + 1)) return;
-    const std::optional<TPointLink> expected = Expected(arrow + 1);
-    if (!expected) return;
-    ++checkedLinks;
-    for (const TPointLink* output : nodes_.at(tokens_[*from].text).outputs) {
-      if (*output == *expected) return;
-    }
-    problems_.push_back("the map links " + tokens_[*from].text + " -> " + Target(arrow + 1) +
-                        ", which the wiring does not");
-  }
-
-  void CheckItem(const std::string& source, std::uint16_t k, std::size_t item) {
-    std::size_t i = item + 1;
-    while (i < tokens_.size() && !IsElement(i) && tokens_[i].text != ";" &&
-           tokens_[i].kind != TToken::Item) {
-      ++i;
-    }
-    if (!IsElement(i)) return;
-    const std::optional<TPointLink> expected = Expected(i);
-    if (!expected) return;
-    ++checkedLinks;
-    const std::vector<const TPointLink*>& numbered = nodes_.at(source).numbered;
-    if (k >= 1 && k <= numbered.size() && *numbered[k - 1] == *expected) return;
-    problems_.push_back("the map links " + source + " output " + std::to_string(k) + " -> " +
-                        Target(i) + ", which the wiring does not");
-  }
-
-  void CheckReads(std::size_t reads) {
-    std::optional<std::size_t> reader;
-    for (std::size_t i = reads; i-- > 0 && !reader;) {
-      if (IsElement(i)) reader = i;
-    }
-    if (!reader) return;
-    const std::set<std::string> clauseEnd = {";", ".", ")", ":", "->"};
-    for (std::size_t i = reads + 1;
-         i < tokens_.size() && !clauseEnd.count(tokens_[i].text) && tokens_[i].kind != TToken::Item;
-         ++i) {
-      if (!IsElement(i)) continue;
-      const std::string& name = tokens_[i].text;
-      const std::optional<TPointLink> source = nodes_.at(name).dataOutput;
-      ++checkedReads;
-      bool wired = false;
-      for (const TPointLink* input : nodes_.at(tokens_[*reader].text).inputs) {
-        wired = wired || (source && input->Code == source->Code && input->Object == source->Object);
-      }
-      if (!wired) {
-        problems_.push_back("the map says " + tokens_[*reader].text + " reads " + name +
-                            ", which the wiring does not");
-      }
-    }
-  }
-
-  std::map<std::string, TNode> nodes_;
-  std::vector<TToken> tokens_;
-  std::vector<std::string> problems_;
-};
 
 // The calculator's network built on a headless main form, as the program builds it.
 class NetworkMap : public ::testing::Test {
@@ -374,100 +102,165 @@ class NetworkMap : public ::testing::Test {
   StartupListScope startup;
   TTopLevelElements elements;
   std::unique_ptr<TOZMainForm> form = std::make_unique<TOZMainForm>(nullptr);
+  const std::size_t linksBefore = LinksStored();
   std::unique_ptr<TMainNetwork> network = [this] {
     SetUpMainForm(*form, platform);
     return std::make_unique<TMainNetwork>(*form, elements);
   }();
 };
 
-TEST_F(NetworkMap, NamesEveryElementOfTheNetworkOnce) {
-  std::set<std::string> names;
-  std::size_t count = 0;
-  network->ForEachElement([&](const char* name, auto* element) {
-    ++count;
-    EXPECT_NE(element, nullptr) << name;
-    EXPECT_TRUE(names.insert(name).second) << name;
+TEST_F(NetworkMap, ListingIsTheCheckedInOne) {
+  const std::string listing = ListWiring(*form, elements);
+  if (const char* update = std::getenv("JUV_UPDATE_WIRING"); update && *update == '1') {
+    std::ofstream(JUV_WIRING_LISTING, std::ios::binary) << listing;
+    std::cout << "rewrote " << JUV_WIRING_LISTING << "\n";
+    return;
+  }
+  const std::string checkedIn = ReadFile(JUV_WIRING_LISTING);
+  if (listing != checkedIn) {
+    ADD_FAILURE() << "The network's wiring differs from " << JUV_WIRING_LISTING
+                  << " (- the file, + the network):\n"
+                  << Diff(checkedIn, listing)
+                  << "After a deliberate change, rewrite the file and review its diff:\n"
+                  << "  JUV_UPDATE_WIRING=1 <build>/tests/test_calculator"
+                     " --gtest_filter='NetworkMap.*'";
+  }
+}
+
+// A point the listing does not report would hide its link: every link the wiring stored must be
+// found by walking the elements' points.
+TEST_F(NetworkMap, ListsEveryLinkTheWiringStored) {
+  std::size_t listed = 0;
+  ForEachLink(*form, elements, [&listed](const TPointLink&) { ++listed; });
+  EXPECT_EQ(listed, LinksStored() - linksBefore);
+  EXPECT_GT(listed, 400u);  // the calculator's, nested containers included
+}
+
+// A relay called with a number beyond its container's counts acts as an unlinked slot: the event
+// is lost without a sound. So every link into a numbered family of a boundary or a standing
+// element stays within the count the container declares.
+TEST_F(NetworkMap, NumberedTargetsStayWithinTheirFamilies) {
+  struct TFamily {
+    const char* name;
+    TPointThunk code;
+    std::function<std::size_t(void* target)> count;
+  };
+  const TFamily families[] = {
+      {"InEntry", MakeLink<&TOZMultiElement::InEntry>(0, nullptr).Code,
+       [](void* t) { return static_cast<TOZMultiElement*>(t)->Boundary()->EntryCount(); }},
+      {"ValExport", MakeLink<&TOZMultiElement::ValExport>(0, nullptr).Code,
+       [](void* t) { return static_cast<TOZMultiElement*>(t)->Boundary()->ExportCount(); }},
+      {"InExit", MakeLink<&TOZEditMulti::InExit>(0, nullptr).Code,
+       [](void* t) { return static_cast<TOZEditMulti*>(t)->Owner()->ExitSlots(); }},
+      {"ValImport", MakeLink<&TOZEditMulti::ValImport>(0, nullptr).Code,
+       [](void* t) { return static_cast<TOZEditMulti*>(t)->Owner()->ImportSlots(); }},
+  };
+  std::size_t checked = 0;
+  ForEachLink(*form, elements, [&](const TPointLink& link) {
+    for (const TFamily& family : families) {
+      if (link.Code != family.code) continue;
+      ++checked;
+      EXPECT_LT(link.Index, family.count(link.Object))
+          << family.name << link.Index + 1 << " is beyond its family";
+    }
   });
-  EXPECT_EQ(count, elements.Count());
+  EXPECT_GT(checked, 50u);  // the check met the families at all
 }
 
-TEST_F(NetworkMap, EveryLinkTheMapStatesIsWired) {
-  TMapCheck check(*network);
-  for (const std::string& problem : check.Check(OpeningComment(ReadSource()))) {
-    ADD_FAILURE() << problem;
-  }
-  // The map is read at all: its links of every form were found.
-  EXPECT_GT(check.checkedLinks, 50);
-  EXPECT_GT(check.checkedReads, 10);
+// The listing names a link's target by its element's name in the network, so no two elements of
+// one network may share a name.
+TEST_F(NetworkMap, NamesAreUniqueInEachNetwork) {
+  std::function<void(const std::string&, const TElementList&)> check =
+      [](const std::string& path, const TElementList& list) {
+        std::set<std::string_view> names = {"Form"};
+        list.ForEach([&](std::string_view name, const TObject&) {
+          EXPECT_FALSE(name.empty()) << "an element of " << path << " has no name";
+          EXPECT_TRUE(names.insert(name).second) << path << " has two elements named " << name;
+        });
+      };
+  std::function<void(const std::string&, const TContainer&)> visit =
+      [&](const std::string& path, const TContainer& container) {
+        check(path, container.Elements());
+        container.ForEachNested([&](const TObject& standing, const TContainer& nested) {
+          visit(path + "." + std::string(container.Elements().NameOf(&standing)), nested);
+        });
+      };
+  check("MainNetwork", elements.Elements());
+  std::size_t containers = 0;
+  elements.ForEachKept([&](const TObject* standing, const TObject& kept) {
+    const auto* container = dynamic_cast<const TContainer*>(&kept);
+    ASSERT_NE(container, nullptr);
+    ++containers;
+    visit("MainNetwork." + std::string(elements.Elements().NameOf(standing)), *container);
+  });
+  EXPECT_GT(containers, 10u);
 }
 
-// The check itself, on maps that state what the wiring does not hold, each next to the
-// statement as the real map words it.
-TEST_F(NetworkMap, AMapThatStatesALinkNotWiredIsReported) {
-  struct Case {
-    const char* map;
-    const char* problem;  // empty: none
-  };
-  const Case cases[] = {
-      {"KeyZero -> DigitPad entry 1.", ""},
-      {"KeyZero -> DigitPad entry 2.", "the map links KeyZero -> DigitPad entry 2"},
-      {"KeyZero -> DigitHub.", "the map links KeyZero -> DigitHub"},
-      {"DigitPad (keys 1 to 9) -> DigitHub.", ""},
-      {"DigitHub: 1. DigitEntry;  2. EntryModeFlag entry 4.", ""},
-      {"DigitHub: 1. EntryModeFlag entry 4.",
-       "the map links DigitHub output 1 -> EntryModeFlag entry 4"},
-      {"RangeCheck: 1. ShowErrorHub;  2. DisplayFormat;  3. EditTextHub.", ""},
-      {"RangeCheck: 1. ShowErrorHub;  2. EditTextHub.", "RangeCheck output 2 -> EditTextHub"},
-      {"ClearHub: 5. YValue is cleared.", ""},
-      {"ClearHub: 5. YValue.", "the map links ClearHub output 5 -> YValue"},
-      {"EditTextHub -> EntryEdit without a change.", ""},
-      {"EditTextHub -> EntryEdit.", "the map links EditTextHub -> EntryEdit"},
-      {"DigitEntry (reads XFanOut, EntryModeFlag) -> SetXHub.", ""},
-      {"DigitEntry (reads XRelay) -> SetXHub.", "the map says DigitEntry reads XRelay"},
-      {"MemoryKeys reads X through XFanOut; MemoryKeys: 1. ResultHub.",
-       "the map says MemoryKeys reads XFanOut"},
-      {"A digit: KeyZero -> DigitPadd.", "the map names DigitPadd, which the network lacks"},
-      {"\"KeyZero -> DigitHub\" is quoted.", ""},
-      // A list is closed by the next paragraph: the item does not continue DigitHub's.
-      {"DigitHub: 1. DigitEntry.\nSetXHub -> ResultMerge; 2. StartNumberHub.", ""},
-  };
-  for (const Case& c : cases) {
-    TMapCheck check(*network);
-    const std::vector<std::string> problems = check.Check(c.map);
-    if (*c.problem == '\0') {
-      EXPECT_EQ(problems, std::vector<std::string>{}) << c.map;
-    } else {
-      ASSERT_EQ(problems.size(), 1u) << c.map;
-      EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
-    }
+// The listing's form on a network small enough to write out: numbered and plain targets, a
+// plain link that hands its receiver a number, a nested container with its boundary, and what
+// the network cannot name.
+class TTinyBlock : public TContainer {
+ public:
+  TTinyBlock() {
+    Boundary = Create<TOZEditMulti>("Boundary");
+    Relay = Create<TOZHub>("Relay");
+    Boundary->ExitCount = 1;
+    Boundary->SetEntryCount(1);
+    Relay->SetOutCount(1);
+    Link<&TOZHub::InEvent>(Boundary->OutEntry(1), Relay);
+    Link<&TOZEditMulti::InExit, 1>(Relay->OutEvent(1), Boundary);
   }
+  TOZEditMulti* Boundary;
+  TOZHub* Relay;
+};
+
+struct TObserver {
+  void In(TData&, std::uint16_t) {}
+};
+
+TEST(WiringListing, ListsEachNetworkAndLink) {
+  THeadlessPlatform platform;
+  StartupListScope startup;
+  TTopLevelElements elements;
+  auto form = std::make_unique<TOZMainForm>(nullptr);
+  TOZHub outside;
+  TObserver observer;
+
+  auto* key = elements.Create<TOZButton>("Key", form->Control());
+  auto* block = elements.Create<TOZMultiElement>("Block");
+  elements.Keep(block, BuildContainer<TTinyBlock>(block));
+  auto* index = elements.Create<TOZChanelToIndex>("Index");
+  auto* sink = elements.Create<TOZHub>("Sink");
+  sink->SetOutCount(2);
+  Link<&TOZHub::InEvent>(form->OutCreate, &outside);
+  Link<&TOZMultiElement::InEntry, 1>(key->OutClick, block);
+  Link<&TOZChanelToIndex::InChannel, 3>(block->OutExit(1), index);
+  Link<&TOZHub::InEvent>(index->OutIndex, sink, 2);
+  sink->OutEvent(2) = MakeLink<&TObserver::In>(0, &observer);
+
+  EXPECT_EQ(ListWiring(*form, elements, "Tiny"),
+            "Tiny (top level)\n"
+            "  Form.OutCreate -> ?.InEvent\n"
+            "  Key.OutClick -> Block.InEntry1\n"
+            "  Block.OutExit1 -> Index.InChannel3\n"
+            "  Index.OutIndex -> Sink.InEvent (index 2)\n"
+            "  Sink.OutEvent2 -> ?.?\n"
+            "\n"
+            "Tiny.Block (TTinyBlock)\n"
+            "  Boundary.OutEntry1 -> Relay.InEvent\n"
+            "  Relay.OutEvent1 -> Boundary.InExit1\n");
+
+  form.reset();
+  elements.ReleaseAll();
 }
 
-// The constructor may store its links in any order only because no output or data input is
-// linked twice: a second statement on the same point would silently replace the first.
-TEST(NetworkSource, NoPointIsLinkedTwice) {
-  const std::string source = ReadSource();
-  const std::size_t body = source.find("TMainNetwork::TMainNetwork(");
-  ASSERT_NE(body, std::string::npos);
-  std::string code;
-  for (char c : source.substr(body)) {
-    if (!std::isspace(static_cast<unsigned char>(c))) code += c;
-  }
-  // The first argument of each Link<...>(from, to): the point the link is stored in.
-  std::set<std::string> sources;
-  int links = 0;
-  for (std::size_t at = code.find("Link<"); at != std::string::npos;
-       at = code.find("Link<", at + 1)) {
-    std::size_t i = code.find(">(", at) + 2;
-    std::string from;
-    for (int depth = 0; i < code.size() && (depth > 0 || code[i] != ','); ++i) {
-      depth += code[i] == '(' ? 1 : code[i] == ')' ? -1 : 0;
-      from += code[i];
-    }
-    ++links;
-    EXPECT_TRUE(sources.insert(from).second) << from << " is linked twice";
-  }
-  EXPECT_GT(links, 90);
+TEST(WiringListing, DiffShowsChangedLinesWithContext) {
+  const std::string before = "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\n";
+  EXPECT_EQ(Diff(before, before), "");
+  EXPECT_EQ(Diff(before, "a\nb\nc\nd\nE\nf\ng\nh\ni\nj\n"), "@@ line 3\n c\n d\n-e\n+E\n f\n g\n");
+  // Two changes close together share one piece; one far off gets its own.
+  EXPECT_EQ(Diff(before, "a\nB\nc\nd\nE\nf\ng\nh\ni\nj\nk\n"),
+            "@@ line 1\n a\n-b\n+B\n c\n d\n-e\n+E\n f\n g\n@@ line 9\n i\n j\n+k\n");
 }
 
 }  // namespace
