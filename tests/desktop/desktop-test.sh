@@ -203,10 +203,12 @@ EOF
   close)
     start_main
     expect_text display "0."
-    # Escape is a key like any other: it does not close the window, and a key after it works.
+    # Escape is a key like any other: it does not close the window, and a click after it is
+    # taken. (On G, not on a digit: Escape is C, whose reset of the formula evaluates 60 ms later
+    # and would overwrite a digit clicked sooner.)
     xdotool mousemove --window "$win" 5 280 key Escape
-    press 7
-    expect_text display "7."
+    press RadioG
+    expect_radio RadioG
     kill -0 "$calc_pid" 2>/dev/null || fail "Escape ended the program"
     "$tool" close "$win"
     wait_exit
