@@ -43,7 +43,7 @@ paste_sum() {
   # serves one paste and ends.
   printf "%s" "$formula" | xclip -quiet -loops 1 -selection clipboard 2>/dev/null &
   server=$!
-  click 150 230
+  press EntryEdit
   xdotool key ctrl+a ctrl+v
   for _ in $(seq 600); do kill -0 $server 2>/dev/null || break; sleep 0.1; done
   kill -0 $server 2>/dev/null && fail "the program did not take the paste of $1 ones in 60 s"
