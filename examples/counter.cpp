@@ -26,11 +26,11 @@ class TCounter : public TContainer {
  public:
   explicit TCounter(TControl* on) {
     // 1. Create the elements, in declaration order; controls are made on their parent at once.
-    KeyAdd = Create<TOZButton>(on);
-    KeyReset = Create<TOZButton>(on);
-    Add = Create<TOZMath>();
-    Total = Create<TOZMemory>();
-    Shown = Create<TOZLabel>(on);
+    KeyAdd = Create<TOZButton>("KeyAdd", on);
+    KeyReset = Create<TOZButton>("KeyReset", on);
+    Add = Create<TOZMath>("Add");
+    Total = Create<TOZMemory>("Total");
+    Shown = Create<TOZLabel>("Shown", on);
 
     // 2. Settings, then Init for the elements that are controls.
     KeyAdd->Data = IntegerValue(1);

@@ -12,6 +12,7 @@
 
 #include "app/KeptState.h"
 #include "calculator/Calculator.h"
+#include "containers/WiringListing.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {
@@ -79,9 +80,12 @@ class TScript {
     kept_ = &kept;
     restart_ = false;
   }
+  // Called before anything beside the network splices its taps into the links, so that the
+  // wiring listing is the network's own.
   void NetworkReady(TOZMainForm& form, TMainNetwork& network) {
     form_ = &form;
     network_ = &network;
+    wiring_ = ListWiring(form, network.Elements());
   }
   // The script asked for the calculator to be started again.
   bool Restarting() const { return restart_; }
@@ -167,6 +171,9 @@ class TScript {
       Accessible();
     } else if (command == "where") {
       Where(*Control(argument));
+    } else if (command == "wiring") {
+      NoArgument(command, hasArgument);
+      out_ << wiring_ << std::flush;
     } else if (command == "restart") {
       NoArgument(command, hasArgument);
       restart_ = platform_->Close(form_->FormControl());
@@ -238,6 +245,7 @@ class TScript {
   std::string error_;
   TOZMainForm* form_ = nullptr;
   TMainNetwork* network_ = nullptr;
+  std::string wiring_;  // the network's links as the wiring made them
   int lineNumber_ = 0;
 };
 
