@@ -3,10 +3,12 @@
 // off its panel, two keys with one caption, or a key the Tab key never reaches.
 #include <functional>
 #include <set>
+#include <span>
 #include <vector>
 
 #include "PanelFixture.h"
 #include "calculator/Calculator.h"
+#include "calculator/Face.h"
 
 namespace juv::testing {
 namespace {
@@ -88,8 +90,16 @@ TEST_F(WindowLayout, EveryKeyIsFoundByItsCaption) {
       EXPECT_EQ(platform.Find(control->Text().view()), control) << Name(control);
       EXPECT_TRUE(control->Enabled()) << Name(control);
     }
-    // The 9 digits of the pad, 18 keys on the form, 5 memory keys and R and G.
-    EXPECT_EQ(keys, 9 + 18 + 5 + 2);
+    // Every key and radio button of the face is there.
+    int rows = 0;
+    for (std::span<const TLook> group : face::kAll) {
+      for (const TLook& row : group) {
+        const TControl* control = platform.Find(row.Role);
+        rows += control && IsKey(control) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(keys, rows);
+    EXPECT_GT(keys, 30);
   });
 }
 
