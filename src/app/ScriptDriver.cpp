@@ -13,6 +13,7 @@
 #include "app/KeptState.h"
 #include "calculator/Calculator.h"
 #include "containers/WiringListing.h"
+#include "toolkit/PanelPaint.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {
@@ -200,12 +201,18 @@ class TScript {
   }
 
   // Where the control is in its window's client area, at scale 1, as LEFT TOP WIDTH HEIGHT: what
-  // a test that drives a real window needs to point at it.
+  // a test that drives a real window needs to point at it. A control on a panel stands in the
+  // panel's client area, inside the panel's frame, as every backend places it.
   void Where(const TControl& control) const {
     std::int32_t left = 0, top = 0;
     for (const TControl* c = &control; c && c->Kind() != TControlKind::Form; c = c->Parent()) {
       left += c->Left();
       top += c->Top();
+      const TControl* parent = c->Parent();
+      if (parent && parent->Kind() != TControlKind::Form) {
+        left += FrameWidth(*parent);
+        top += FrameWidth(*parent);
+      }
     }
     out_ << "where: " << left << ' ' << top << ' ' << control.Width() << ' ' << control.Height()
          << '\n'

@@ -113,10 +113,21 @@ def tree_lines(app):
     return lines
 
 
-def find(app, role, name):
-    found = pyatspi.findDescendant(app, lambda n: n.getRoleName() == role and n.name == name)
+def find(app, role, control):
+    """The object of that role standing where juvcalc-script says the control (a caption or a
+    role name, as its `where` takes them) is: the test knows no control's accessible name."""
+    where = [l for l in run_script([f"where {control}"]) if l.startswith("where: ")][0]
+    bounds = tuple(int(v) for v in where.split()[1:])
+
+    def here(node):
+        if node.getRoleName() != role:
+            return False
+        return tuple(node.queryComponent().getExtents(pyatspi.WINDOW_COORDS)) == bounds
+    found = pyatspi.findDescendant(app, here)
     if found is None:
-        fail(f'no {role} named "{name}"')
+        seen = [(n.name, tuple(n.queryComponent().getExtents(pyatspi.WINDOW_COORDS)))
+                for n in pyatspi.findAllDescendants(app, lambda n: n.getRoleName() == role)]
+        fail(f"no {role} where {control} is, at {bounds}; there are {seen}")
     return found
 
 
@@ -178,11 +189,10 @@ try:
 
     # 12 + 5 = through the keys' actions: the display reads the model's result, and it is
     # announced, as ATK's announcement and as a notification that appears.
-    names = {"1": "1", "2": "2", "+": "Add", "5": "5", "=": "Equals"}
-    display = find(app, "label", "Result")
+    display = find(app, "label", "Display")
     events.clear()
     for caption in ["1", "2", "+", "5", "="]:
-        button = find(app, "push button", names[caption])
+        button = find(app, "push button", caption)
         action = button.queryAction()
         if action.getName(0) != "click":
             fail(f'the action of "{button.name}" is {action.getName(0)!r}')
@@ -202,16 +212,16 @@ try:
                          for e in events))
     wait_for("the display's new text was not reported",
              lambda: any(e["type"].startswith("object:text-changed:insert")
-                         and e["name"] == "Result" for e in events))
+                         and e["name"] == display.name for e in events))
     # Each result is news, the same one too.
     events.clear()
-    find(app, "push button", "Equals").queryAction().doAction(0)
+    find(app, "push button", "=").queryAction().doAction(0)
     wait_for("a second = was not announced",
              lambda: any(e["type"] == "object:announcement" for e in events))
 
     # A formula set through EditableText, then Enter from the keyboard.
     formula = "6*7"
-    entry = find(app, "entry", "Formula")
+    entry = find(app, "entry", "EntryEdit")
     events.clear()
     entry.queryEditableText().setTextContents(formula)
     wait_for("the entry field did not take the formula",
@@ -231,8 +241,8 @@ try:
              lambda: display.queryText().getText(0, -1) == shown)
 
     # The angle mode through the radio button's action.
-    degrees = find(app, "radio button", "Degrees")
-    radians = find(app, "radio button", "Radians")
+    degrees = find(app, "radio button", "G")
+    radians = find(app, "radio button", "R")
     events.clear()
     degrees.queryAction().doAction(0)
     wait_for("Degrees did not become checked",
@@ -240,7 +250,7 @@ try:
     if radians.getState().contains(pyatspi.STATE_CHECKED):
         fail("Radians is still checked")
     wait_for("no checked change of Degrees was reported",
-             lambda: any(e["type"] == "object:state-changed:checked" and e["name"] == "Degrees"
+             lambda: any(e["type"] == "object:state-changed:checked" and e["name"] == degrees.name
                          and e["detail1"] == 1 for e in events))
 
     # Closed as the user closes it, with the bridge connected.

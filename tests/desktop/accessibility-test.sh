@@ -134,7 +134,10 @@ while True:
     # Said twice: after Enter, and after Enter again, the same result being news again.
     spoken() { grep -c "SPEECH OUTPUT: '.*$(sed 's/[.]/[.]/g' <<<"$result")'" "$work/orca.log" || true; }
     xdotool windowfocus --sync "$win"
-    for _ in $(seq 600); do grep -q "SPEECH OUTPUT: '.*Formula" "$work/orca.log" && break; sleep 0.1; done
+    # The entry field, focused at start, is said by its name, as juvcalc-script's tree has it.
+    entry=$(printf 'accessible\n' | "$script" | sed -n 's/^accessible: entry "\([^"]*\)".*/\1/p')
+    [ -n "$entry" ] || fail "juvcalc-script lists no entry field"
+    for _ in $(seq 600); do grep -q "SPEECH OUTPUT: '.*$entry" "$work/orca.log" && break; sleep 0.1; done
     xdotool type --delay 50 "12+5"
     for times in 1 2; do
       xdotool key --window "$win" Return

@@ -96,9 +96,9 @@ check_calculator() {
   # without the focus has its black face.
   xdotool mousemove --window "$win" 5 5
   press EntryEdit
-  expect_pixel KeyEight 5 13 000000 "the face of key 8 without the focus"
+  expect_pixel KeyEight 4 12 000000 "the face of key 8 without the focus"
   xdotool key Tab
-  expect_pixel KeyEight 5 13 FFFFFF "the focus rectangle of key 8"
+  expect_pixel KeyEight 4 12 FFFFFF "the focus rectangle of key 8"
   shot focus
   expect_black_and_white "$shots/$case_name-focus.png"
 }

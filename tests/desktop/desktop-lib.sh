@@ -149,7 +149,7 @@ declare -A area=(
   [entry]="EntryEdit            2 2 2 2    Arial  r     12  000000 FFFFFF     l c"
   [y]="YValuePanel              3 3 3 3    Arial  i     11  00FF00 000080     l c"
   [m]="MemoryValuePanel         3 3 3 3    Arial  r     11  00FFFF 000080     l c"
-  [key7]="KeySeven              4 4 2 2    Arial  r     12  000000 D4D0C8     c c"
+  [key7]="KeySeven              3 3 3 3    Arial  r     12  000000 D4D0C8     c c"
   [keyC]="KeyClear              3 3 3 3    Arial  r     12  FF0000 D4D0C8     c c"
 )
 # Where these stand, asked once as the test starts.

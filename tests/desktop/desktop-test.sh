@@ -55,9 +55,9 @@ form            5   5   000080 the navy form
 Display         0   0   000000 the display's thin border
 Display         130 5   C0C0C0 the display's grey face
 DigitPadPanel   28  10  000000 the digit pad's black panel
-KeyOne          5   5   D4D0C8 the face of key 1
-KeyOne          1   1   000000 the thin border of key 1
-KeyOne          2   2   FFFFFF the raised edge of key 1
+KeyOne          4   4   D4D0C8 the face of key 1
+KeyOne          0   0   000000 the thin border of key 1
+KeyOne          1   1   FFFFFF the raised edge of key 1
 EntryEdit       5   0   808080 the entry field's sunken edge, outer ring
 EntryEdit       1   5   404040 the entry field's sunken edge, inner ring
 EntryEdit       130 15  FFFFFF the entry field's white face

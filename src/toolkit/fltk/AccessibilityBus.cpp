@@ -110,16 +110,21 @@ void TBusQuery::Connected(GObject*, GAsyncResult* result, gpointer self) {
                          query.cancellable_, Answered, self);
 }
 
-void TBusQuery::Answered(GObject* source, GAsyncResult* result, gpointer self) {
-  auto& query = *static_cast<TBusQuery*>(self);
+GVariant* TBusQuery::Reply(GObject* source, GAsyncResult* result) {
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
   if (!reply) {
     const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
     g_error_free(error);
-    if (!cancelled) query.GiveUp();
-    return;
+    if (!cancelled) GiveUp();
   }
+  return reply;
+}
+
+void TBusQuery::Answered(GObject* source, GAsyncResult* result, gpointer self) {
+  auto& query = *static_cast<TBusQuery*>(self);
+  GVariant* reply = query.Reply(source, result);
+  if (!reply) return;
   g_variant_unref(reply);
   if (!query.asking_) return;
   // The session bus answers: it may take its time to start the accessibility bus.
@@ -131,14 +136,8 @@ void TBusQuery::Answered(GObject* source, GAsyncResult* result, gpointer self) {
 
 void TBusQuery::Found(GObject* source, GAsyncResult* result, gpointer self) {
   auto& query = *static_cast<TBusQuery*>(self);
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(source), result, &error);
-  if (!reply) {
-    const bool cancelled = g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-    g_error_free(error);
-    if (!cancelled) query.GiveUp();
-    return;
-  }
+  GVariant* reply = query.Reply(source, result);
+  if (!reply) return;
   const gchar* address = nullptr;
   g_variant_get(reply, "(&s)", &address);
   std::string found = address ? address : "";

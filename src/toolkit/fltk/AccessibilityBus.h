@@ -44,6 +44,9 @@ class TBusQuery {
   static void Found(GObject* source, GAsyncResult* result, gpointer self);
   static void Deadline(void* self);
   void GiveUp();
+  // The reply to a call, or null when it failed; a failure other than our own cancelling gives
+  // up.
+  GVariant* Reply(GObject* source, GAsyncResult* result);
 
   TAnswer answer_;
   bool asking_ = false;
