@@ -6,14 +6,19 @@
 //       windows depth first: "NAME" and, where the window's object has a value, a space and the
 //       value. A list's items follow its line, as  item "NAME"  each.
 //   accessible-names.exe --descriptions TITLE
-//       The same windows with their descriptions in place of values, and no items.
-//   accessible-names.exe --click TITLE CAPTION...
-//       Clicks the buttons of that window with those captions, one after the other, and prints
-//       "click CAPTION" for each, followed by a line  change "NAME" VALUE  for each value change
-//       event the click raised in the window (the object's name and value once the click is
-//       done).
+//       The same windows, one line each: NAME, the window's class, its text and its object's
+//       description, separated by tabs; no items.
+//   accessible-names.exe --at TITLE X,Y
+//       The line of the window's control at X,Y of its client area (the innermost one shown
+//       there), as the first form prints it.
+//   accessible-names.exe --click TITLE X,Y...
+//       Clicks the buttons at those points of that window's client area, one after the other,
+//       and prints "click X,Y" for each, followed by a line  change "NAME" VALUE  for each value
+//       change event the click raised in the window (the object's name and value once the click
+//       is done).
 //
-// Exits 1 when there is no such window, no such button, or an object cannot be read.
+// Exits 1 when there is no such window, no button where one is clicked, or an object cannot be
+// read.
 #include <windows.h>
 // oleacc.h builds on windows.h.
 #include <oleacc.h>
@@ -75,19 +80,29 @@ bool Name(IAccessible* object, LONG child, std::string& name) {
 // Whether PrintTree tells descriptions instead of values and items.
 bool g_descriptions = false;
 
-// The window's client object as a reader sees it: `"NAME"`, and ` VALUE` when it has a value
-// (or ` DESCRIPTION`, with g_descriptions, when it has a description).
+// The window's client object as a reader sees it: `"NAME"`, and ` VALUE` when it has a value.
+// With g_descriptions: NAME, the window's class and text, and the object's description, with
+// tabs between them.
 bool Describe(HWND hwnd, std::string& line) {
   IAccessible* object = ClientObject(hwnd);
   std::string name;
   const bool named = object && Name(object, CHILDID_SELF, name);
   if (named) {
-    line = '"' + name + '"';
     BSTR more = nullptr;
     const HRESULT got = g_descriptions ? object->get_accDescription(Child(CHILDID_SELF), &more)
                                        : object->get_accValue(Child(CHILDID_SELF), &more);
-    if (got == S_OK && more && *more) line += ' ' + Utf8(more);
+    const std::string told = got == S_OK && more ? Utf8(more) : std::string();
     SysFreeString(more);
+    if (g_descriptions) {
+      wchar_t kind[64] = L"";
+      wchar_t text[256] = L"";
+      GetClassNameW(hwnd, kind, 64);
+      GetWindowTextW(hwnd, text, 256);
+      line = name + '\t' + Utf8(kind) + '\t' + Utf8(text) + '\t' + told;
+    } else {
+      line = '"' + name + '"';
+      if (!told.empty()) line += ' ' + told;
+    }
   }
   if (object) object->Release();
   return named;
@@ -124,16 +139,24 @@ bool PrintTree(HWND hwnd) {
   return ok;
 }
 
-HWND FindButton(HWND parent, const std::wstring& caption) {
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    wchar_t text[64] = L"";
-    wchar_t kind[16] = L"";
-    GetWindowTextW(child, text, 64);
-    GetClassNameW(child, kind, 16);
-    if (_wcsicmp(kind, L"Button") == 0 && caption == text) return child;
-    if (HWND found = FindButton(child, caption)) return found;
+// The innermost visible window at "X,Y" of top's client area; null when the text is no point.
+HWND WindowAt(HWND top, const char* text) {
+  POINT point;
+  char rest = 0;
+  if (std::sscanf(text, "%ld,%ld%c", &point.x, &point.y, &rest) != 2) return nullptr;
+  HWND here = top;
+  for (;;) {
+    HWND child = ChildWindowFromPointEx(here, point, CWP_SKIPINVISIBLE);
+    if (!child || child == here) return here;
+    MapWindowPoints(here, child, &point, 1);
+    here = child;
   }
-  return nullptr;
+}
+
+bool IsButton(HWND hwnd) {
+  wchar_t kind[16] = L"";
+  GetClassNameW(hwnd, kind, 16);
+  return _wcsicmp(kind, L"Button") == 0;
 }
 
 // The window whose controls are watched, and those of them whose value changed, in the order
@@ -157,7 +180,7 @@ void TakeEvents() {
   }
 }
 
-int Click(HWND top, int count, char** captions) {
+int Click(HWND top, int count, char** points) {
   // Wine delivers no events to a hook for one process; the callback picks the window's own.
   g_watched = top;
   HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr,
@@ -168,15 +191,15 @@ int Click(HWND top, int count, char** captions) {
   }
   int status = 0;
   for (int i = 0; i < count && status == 0; ++i) {
-    HWND button = FindButton(top, Wide(captions[i]));
-    if (!button) {
-      std::fprintf(stderr, "accessible-names: no button \"%s\"\n", captions[i]);
+    HWND button = WindowAt(top, points[i]);
+    if (!button || !IsButton(button)) {
+      std::fprintf(stderr, "accessible-names: no button at %s\n", points[i]);
       status = 1;
       break;
     }
     TakeEvents();
     g_changed.clear();
-    std::printf("click %s\n", captions[i]);
+    std::printf("click %s\n", points[i]);
     SendMessageW(button, BM_CLICK, 0, 0);
     TakeEvents();
     for (HWND changed : g_changed) {
@@ -194,12 +217,15 @@ int Click(HWND top, int count, char** captions) {
 int main(int argc, char** argv) {
   const std::string mode = argc >= 2 ? argv[1] : "";
   const bool click = mode == "--click";
+  const bool point = mode == "--at";
   g_descriptions = mode == "--descriptions";
-  const int at = click || g_descriptions ? 2 : 1;  // the title's argument
-  if (argc <= at || argv[at][0] == '-' || (argc > at + 1 && !click)) {
+  const int at = click || point || g_descriptions ? 2 : 1;  // the title's argument
+  if (argc <= at || argv[at][0] == '-' || (point && argc != at + 2) ||
+      (argc > at + 1 && !click && !point)) {
     std::fprintf(stderr,
                  "usage: accessible-names.exe [--descriptions] TITLE\n"
-                 "       accessible-names.exe --click TITLE CAPTION...\n");
+                 "       accessible-names.exe --at TITLE X,Y\n"
+                 "       accessible-names.exe --click TITLE X,Y...\n");
     return 2;
   }
   CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
@@ -210,6 +236,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "accessible-names: no window titled \"%s\"\n", argv[at]);
   } else if (click) {
     status = Click(top, argc - 3, argv + 3);
+  } else if (point) {
+    std::string line;
+    HWND control = WindowAt(top, argv[3]);
+    if (control && Describe(control, line)) {
+      std::printf("%s\n", line.c_str());
+      status = 0;
+    } else {
+      std::fprintf(stderr, "accessible-names: nothing readable at %s\n", argv[3]);
+    }
   } else {
     status = PrintTree(top) ? 0 : 1;
   }

@@ -1,20 +1,28 @@
 # What a Windows screen reader is told of juvcalc.exe, read from another program through oleacc
 # (accessible-names.exe, built here on first use). Sourced by run.sh, in its Wine prefix and
-# under its X server, with its pass, fail, click, wait_exit, wine, build and title.
+# under its X server, with its pass, fail, click, locate, centre, wait_exit, wine, build, root and
+# title. No name, caption or shortcut is written here: each is what the programs tell, and the
+# controls are found where juvcalc-script.exe's `where` says they stand.
 #  - Every visible control carries the accessible name the calculator gives it and its text as
 #    value: the names and texts of juvcalc-script.exe's `accessible` lines from the same build
 #    (the clock's text aside: the script's clock has not ticked yet).
-#  - The keys' descriptions: what is printed on them and their shortcut.
+#  - The keys' descriptions: what is printed on them and their shortcut, which presses the key.
 #  - Each click that gives the display a text, the text it had included, raises a value change
-#    event of the display ("Result"), whose value is then the display's text that `show` of
+#    event of the display, whose value is then the display's text that `show` of
 #    juvcalc-script.exe gives after the same clicks.
 #  - In the history window then, the list reads its selected entry and each entry reads
 #    "LEFT equals RESULT", as juvcalc-script.exe's `accessible` and `history` have them.
 
 # The lines `"NAME"` or `"NAME" TEXT`, sorted: the reader walks the windows in their stacking
-# order, the script in Tab order.
+# order, the script in Tab order. The clock's line is cut to its name.
 accessible_lines() {
-  tr -d '\r' | sed -e 's/^"Clock" .*/"Clock"/' | LC_ALL=C sort
+  tr -d '\r' | awk -v clock="$clock" 'index($0, clock " ") == 1 { $0 = clock } 1' | LC_ALL=C sort
+}
+# "X,Y", the middle of a located control, as the reader takes a point.
+point() { centre "$1" | tr ' ' ,; }
+# The quoted name of the control at the middle of a located control, as the reader reads it.
+name_at() {
+  "${reader[@]}" --at "$title" "$(point "$1")" | tr -d '\r' | sed 's/^\("[^"]*"\).*/\1/'
 }
 
 if ! cmake --build "$build" -j2 --target accessible-names > /dev/null; then
@@ -31,6 +39,12 @@ else
     cx=$((X + 3))
     cy=$((Y + 3 + 19))
     sleep 1
+    # Clear, 7, equals twice ("7." three times), square, square root, change sign and clear
+    # twice ("0." twice).
+    clicks=(KeyClear KeySeven KeyEquals KeyEquals KeySquare KeySqrt KeySign KeyClear KeyClear)
+    locate ClockTextPanel "${clicks[@]}"
+    clock=$(name_at ClockTextPanel)
+    display=$(name_at Display)
     expected=$(printf 'accessible\n' | "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r' |
       sed -n 's/^accessible: [a-z ]* \("[^"]*"\) \[[^]]*\]/\1/p' | accessible_lines)
     got=$("${reader[@]}" "$title" | accessible_lines)
@@ -41,25 +55,60 @@ else
       diff <(printf '%s\n' "$expected") <(printf '%s\n' "$got") | sed 's/^/  /'
     fi
 
-    # Descriptions: what is printed on the control, and its shortcut.
-    described=$("${reader[@]}" --descriptions "$title" | tr -d '\r')
-    missing=()
-    for line in '"Change sign" /-/, shortcut F9' '"Clear" C, shortcut Escape' \
-      '"Memory store" MS, shortcut Ctrl+M' '"Radians" R, shortcut F4' '"Exchange X and Y" YX'; do
-      printf '%s\n' "$described" | grep -qFx "$line" || missing+=("$line")
-    done
-    [ "${#missing[@]}" = 0 ] && pass "a screen reader reads the keys' captions and shortcuts" ||
-      fail "a screen reader reads the keys' captions and shortcuts: missing ${missing[*]}"
+    # Descriptions: what is printed on a key or radio button unless it is the control's name,
+    # then "shortcut KEY", joined by ", ". Each KEY does in juvcalc-script.exe what a click on
+    # its control does, and there are as many as the face has rows with a shortcut.
+    wrong=() captions=() shortcuts=()
+    while IFS=$'\t' read -r name kind text description; do
+      printed="" shortcut=""
+      [ "$kind" = Button ] && [ "$text" != "$name" ] && printed=$text
+      case $description in
+        "shortcut "*) shortcut=${description#shortcut } ;;
+        *", shortcut "*) shortcut=${description##*, shortcut } ;;
+      esac
+      expected=$printed
+      [ -n "$shortcut" ] && expected="${printed:+$printed, }shortcut $shortcut"
+      [ "$description" = "$expected" ] || wrong+=("\"$name\" \"$description\", not \"$expected\"")
+      [ -n "$shortcut" ] && captions+=("$text") shortcuts+=("$shortcut")
+    done < <("${reader[@]}" --descriptions "$title" | tr -d '\r')
+    rows=$(grep -c '\.Shortcut = ' "$root/src/calculator/Face.h")
+    [ "${#wrong[@]}" = 0 ] && [ "${#shortcuts[@]}" = "$rows" ] &&
+      pass "a screen reader reads the keys' captions and shortcuts" || {
+      fail "a screen reader reads the keys' captions and shortcuts"
+      printf '  %s\n' "${wrong[@]}" "${#shortcuts[@]} shortcuts (${shortcuts[*]}), $rows in the face"
+    }
+    # Each key clicked and its shortcut pressed in a fresh calculator showing 56 with 36 in M,
+    # once in radians and once in degrees: there every key changes something (a radio box in one
+    # of the two), so a shortcut of another key, or of none, shows.
+    by() {
+      local press=$1 key radio
+      shift
+      for key in "$@"; do
+        for radio in RadioR RadioG; do
+          printf 'type 12*3\nenter\nwait 200\nclick KeyMS\ntype 56\nenter\nwait 200\n'
+          printf 'click %s\n%s %s\nshow\nrestart\n' "$radio" "$press" "$key"
+        done
+      done | "${wine[@]}" "$build/juvcalc-script.exe" 2>&1 | tr -d '\r'
+    }
+    clicked=$(by click "${captions[@]}")
+    pressed=$(by key "${shortcuts[@]}")
+    if [ "${#shortcuts[@]}" -gt 0 ] && [ "$pressed" = "$clicked" ]; then
+      pass "each shortcut a screen reader reads presses its key"
+    else
+      fail "each shortcut a screen reader reads presses its key (${shortcuts[*]} for ${captions[*]})"
+      diff <(printf '%s\n' "$clicked") <(printf '%s\n' "$pressed") | sed 's/^/  /'
+    fi
 
-    # 7 and = twice give "7." three times, C twice "0." twice.
-    clicks=(C 7 = = x^2 Sqrt /-/ C C)
     mapfile -t shown < <(for key in "${clicks[@]}"; do printf 'click %s\nshow\n' "$key"; done |
       "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r' | sed -n 's/^display: //p')
-    events=$("${reader[@]}" --click "$title" "${clicks[@]}" | tr -d '\r')
+    points=()
+    for key in "${clicks[@]}"; do points+=("$(point "$key")"); done
+    events=$("${reader[@]}" --click "$title" "${points[@]}" | tr -d '\r')
     announced=yes
+    [ -n "$display" ] || announced=no
     for i in "${!clicks[@]}"; do
       block=$(printf '%s\n' "$events" | awk -v n=$((i + 1)) '/^click / {k++; next} k == n')
-      if [ -z "$block" ] || printf '%s\n' "$block" | grep -qvFx "change \"Result\" ${shown[$i]}"; then
+      if [ -z "$block" ] || printf '%s\n' "$block" | grep -qvFx "change $display ${shown[$i]}"; then
         announced=no
         echo "  after ${clicks[*]:0:i+1}: expected the display's \"${shown[$i]}\"," \
           "got: ${block:-no event}" | tr '\n' ' '
@@ -71,22 +120,29 @@ else
       fail "each click of ${clicks[*]} tells a screen reader the display's text, a repeated one too"
 
     # The history window after those clicks: the list reads its selected entry, and each entry
-    # reads "LEFT equals RESULT", in the order of juvcalc-script's history.
+    # reads "LEFT equals RESULT", in the order of juvcalc-script's history. The script's
+    # `accessible` gives the calculator's window, then after Ctrl+H both: the history window's
+    # lines are the second's beyond the first's (`show` stands between them), and its frame's
+    # name is its title.
+    script=$({
+      for key in "${clicks[@]}"; do printf 'click %s\n' "$key"; done
+      printf 'accessible\nshow\nkey Ctrl+H\naccessible\nhistory\n'
+    } | "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r')
+    calculator=$(printf '%s\n' "$script" | sed '/^display: /,$d' | grep -c '^accessible: ')
+    names=$(printf '%s\n' "$script" | sed '1,/^display: /d' |
+      sed -n 's/^accessible: [a-z ]* \("[^"]*"\) \[[^]]*\]/\1/p' | tail -n +$((calculator + 1)))
+    history_title=$(printf '%s\n' "$names" | head -1 | sed 's/^"\([^"]*\)".*/\1/')
     xdotool key ctrl+h
-    if [ -z "$(timeout 20 xdotool search --sync --onlyvisible --name '^History$' 2> /dev/null)" ]; then
-      fail "Ctrl+H shows the history window for the screen reader checks"
+    if [ -z "$history_title" ] || [ -z "$(timeout 20 xdotool search --sync --onlyvisible \
+      --name "^$history_title\$" 2> /dev/null)" ]; then
+      fail "Ctrl+H shows the history window for the screen reader checks (\"$history_title\")"
     else
       sleep 0.5
-      script=$({
-        for key in "${clicks[@]}"; do printf 'click %s\n' "$key"; done
-        printf 'key Ctrl+H\naccessible\nhistory\n'
-      } | "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r')
       expected=$(
-        printf '%s\n' "$script" |
-          sed -n '/^accessible: frame "History"/,$ s/^accessible: [a-z ]* \("[^"]*"\) \[[^]]*\]/\1/p'
+        printf '%s\n' "$names"
         printf '%s\n' "$script" | sed -n 's/^history: \(.*\) = \(.*\)$/item "\1 equals \2"/p'
       )
-      got=$("${reader[@]}" History | tr -d '\r')
+      got=$("${reader[@]}" "$history_title" | tr -d '\r')
       if [ "$(printf '%s\n' "$expected" | grep -c '^item ')" -ge 3 ] && [ "$got" = "$expected" ]; then
         pass "a screen reader reads the history window's list and entries"
       else

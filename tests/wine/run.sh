@@ -114,10 +114,42 @@ title='JUV Calc 0.94 for QVA'
 shots=$build/screenshots
 mkdir -p "$shots"
 
+# Where the controls stand in the window's client area, as juvcalc-script.exe's `where` tells:
+# "LEFT TOP WIDTH HEIGHT" by role name.
+declare -A bounds=()
+# locate NAME...: asks, in one run, for those not known yet.
+locate() {
+  local name names=() answers word left top width height
+  for name in "$@"; do [ -n "${bounds[$name]:-}" ] || names+=("$name"); done
+  [ "${#names[@]}" = 0 ] && return 0
+  answers=$(printf 'where %s\n' "${names[@]}" | "${wine[@]}" "$build/juvcalc-script.exe" 2>&1 |
+    tr -d '\r')
+  for name in "${names[@]}"; do
+    read -r word left top width height <<< "${answers%%$'\n'*}"
+    if [ "$word" != where: ]; then
+      echo "test-windows: juvcalc-script.exe does not tell where $name is: ${answers%%$'\n'*}"
+      exit 1
+    fi
+    bounds[$name]="$left $top $width $height"
+    answers=${answers#*$'\n'}
+  done
+}
+# centre NAME: "X Y", the middle of a located control.
+centre() {
+  local left top width height
+  read -r left top width height <<< "${bounds[$1]}"
+  echo "$((left + width / 2)) $((top + height / 2))"
+}
+locate Display EntryEdit KeyOne KeySix KeySeven KeyPlus KeyEquals KeyClear DigitPadPanel \
+  YValuePanel
+
 shot() { import -display "$DISPLAY" -window root "$shots/$1.png"; }
-# crop NAME FROM X Y W H: a part of a screenshot, in client coordinates of the window.
+# crop NAME FROM CONTROL: the part of a screenshot where a control stands.
 crop() {
-  convert "$shots/$2.png" -crop "$5x$6+$((cx + $3))+$((cy + $4))" +repage "$shots/$1.png"
+  local left top width height
+  read -r left top width height <<< "${bounds[$3]}"
+  convert "$shots/$2.png" -crop "${width}x$height+$((cx + left))+$((cy + top))" +repage \
+    "$shots/$1.png"
 }
 same() { compare -metric AE "$shots/$1.png" "$shots/$2.png" null: > /dev/null 2>&1; }
 pixel() { convert "$shots/$1.png" -format "%[pixel:p{$((cx + $2)),$((cy + $3))}]" info:; }
@@ -125,6 +157,12 @@ pixel() { convert "$shots/$1.png" -format "%[pixel:p{$((cx + $2)),$((cy + $3))}]
 click() {
   xdotool mousemove $((cx + $1)) $((cy + $2)) click 1
   sleep 0.4
+}
+# press NAME...: clicks located controls, one after the other, at their middles.
+press() {
+  local name
+  # shellcheck disable=SC2046
+  for name in "$@"; do click $(centre "$name"); done
 }
 wait_exit() {  # PID: its exit status, or 124 after 20 s
   for _ in $(seq 100); do
@@ -155,7 +193,7 @@ else
   cy=$((Y + 3 + 19))
   sleep 1
   shot start
-  crop d-start start 20 15 280 30
+  crop d-start start Display
   [ "$(pixel start 4 4)" = "srgb(0,0,128)" ] && pass "navy form" || fail "navy form: $(pixel start 4 4)"
 
   # The keyboard: the entry field has the focus at start, so 7 and Return, typed without a click,
@@ -164,17 +202,17 @@ else
   xdotool key Return
   sleep 0.6
   shot typed
-  crop d-typed typed 20 15 280 30
+  crop d-typed typed Display
   xdotool key Escape
   sleep 0.4
   shot escaped
-  crop d-escaped escaped 20 15 280 30
+  crop d-escaped escaped Display
   same d-start d-escaped && pass "Esc is C" || fail "Esc is C"
 
   # Keys: the display shows "7." after 7, "0." again after C, and "7." again after 1 + 6 =.
-  click 32 132  # 7
+  press KeySeven
   shot seven
-  crop d-seven seven 20 15 280 30
+  crop d-seven seven Display
   same d-start d-seven && fail "7 changes the display" || pass "7 changes the display"
   same d-typed d-seven && pass "7 and Return typed at start, nothing clicked, show 7" \
     || fail "7 and Return typed at start, nothing clicked, show 7"
@@ -182,34 +220,30 @@ else
   xdotool key F9
   sleep 0.4
   shot negative
-  crop d-negative negative 20 15 280 30
+  crop d-negative negative Display
   same d-seven d-negative && fail "F9 changes the sign" || pass "F9 changes the sign"
   xdotool key ctrl+c
   sleep 0.4
   copied=$(xclip -o -selection clipboard 2> /dev/null)
   [ "$copied" = "-7" ] && pass "Ctrl+C copies -7" || fail "Ctrl+C copies -7 (got \"$copied\")"
-  click 237 72  # C
+  press KeyClear
   shot clear
-  crop d-clear clear 20 15 280 30
+  crop d-clear clear Display
   same d-start d-clear && pass "C shows 0 again" || fail "C shows 0 again"
-  click 32 72    # 1
-  click 152 162  # +
-  click 92 102   # 6
-  click 222 162  # =
+  press KeyOne KeyPlus KeySix KeyEquals
   shot sum
-  crop d-sum sum 20 15 280 30
+  crop d-sum sum Display
   same d-seven d-sum && pass "1 + 6 = shows 7" || fail "1 + 6 = shows 7"
-  crop e-sum sum 20 220 280 21
+  crop e-sum sum EntryEdit
 
   # Enter in the entry field: the formula 2*3+1 gives 7 as well.
-  click 237 72  # C
-  click 160 230
+  press KeyClear EntryEdit
   xdotool key End BackSpace BackSpace BackSpace BackSpace
   xdotool type --delay 50 '2*3+1'
   xdotool key Return
   sleep 0.6
   shot formula
-  crop d-formula formula 20 15 280 30
+  crop d-formula formula Display
   same d-seven d-formula && pass "Enter evaluates 2*3+1 to 7" || fail "Enter evaluates 2*3+1 to 7"
   convert "$shots/formula.png" -crop "325x309+$X+$Y" +repage "$build/juvcalc-window.png"
 
@@ -236,7 +270,7 @@ else
     xdotool key Return
     sleep 0.6
     shot recalled
-    crop d-recalled recalled 20 15 280 30
+    crop d-recalled recalled Display
     same d-seven d-recalled && pass "Enter in the history window puts 7 into the entry field" ||
       fail "Enter in the history window puts 7 into the entry field"
     xdotool key ctrl+h
@@ -298,7 +332,7 @@ if start_kept; then
     copied=$(xclip -o -selection clipboard 2> /dev/null)
     [ "$copied" = 7 ] && pass "after a restart MR gives the 7 kept in M" ||
       fail "after a restart MR gives the 7 kept in M (got \"$copied\")"
-    click 160 230
+    press EntryEdit
     xdotool key End BackSpace BackSpace BackSpace BackSpace
     xdotool type --delay 50 'sin(90)'
     xdotool key Return
@@ -377,8 +411,9 @@ else
     || fail "at 192 dpi, a client area of 638 x 568 (got $width x $height in ${ww} x ${wh})"
   # The display's "0.": twice as high as at 96 dpi, give or take a pixel of hinting, and drawn
   # at that size rather than enlarged.
-  convert "$shots/dpi192.png" -crop "560x60+$((left + 40))+$((top + 30))" +repage \
-    "$shots/d-192.png"
+  read -r dl dt dw dh <<< "${bounds[Display]}"
+  convert "$shots/dpi192.png" -crop "$((2 * dw))x$((2 * dh))+$((left + 2 * dl))+$((top + 2 * dt))" \
+    +repage "$shots/d-192.png"
   convert "$shots/d-start.png" -scale 200% "$shots/d-start-enlarged.png"
   ink() { convert "$shots/$1.png" -shave "$2" -trim -format '%h' info:; }  # inside the frame
   h96=$(ink d-start 3x3) h192=$(ink d-192 6x6)
@@ -418,27 +453,36 @@ else
   cy=$((Y + 3 + 19))
   sleep 1.5
   shot contrast
-  while read -r x y colour what; do
+  # At a point of the form, or this far right of and below a control's top left corner.
+  while read -r control x y colour what; do
+    if [ "$control" != form ]; then
+      read -r left top _ <<< "${bounds[$control]}"
+      x=$((left + x)) y=$((top + y))
+    fi
     got=$(pixel contrast "$x" "$y")
     [ "$got" = "srgb($colour)" ] && pass "high contrast: $what in the system's colour" ||
       fail "high contrast: $what in the system's colour srgb($colour) (got $got)"
   done <<'EOF'
-4 4 0,64,0 the form, the button face
-150 20 0,0,0 the display, the window colour
-48 70 0,0,0 the digit pad between its keys
-25 65 0,64,0 the face of key 1
-120 200 0,0,0 the Y panel
-150 235 0,0,0 the entry field
+form          4   4   0,64,0 the form, the button face
+Display       130 5   0,0,0  the display, the window colour
+DigitPadPanel 28  10  0,0,0  the digit pad between its keys
+KeyOne        5   5   0,64,0 the face of key 1
+YValuePanel   90  10  0,0,0  the Y panel
+EntryEdit     130 15  0,0,0  the entry field
 EOF
   # has COLOUR X Y W H: whether pixels of exactly that colour are in that part of the window.
   has() {
     convert "$shots/contrast.png" -crop "$4x$5+$((cx + $2))+$((cy + $3))" +repage \
       -fill black +opaque "$1" -fill white -opaque "$1" -format '%[fx:maxima>0?1:0]' info:
   }
-  [ "$(has '#FFC800' 20 15 280 30)" = 1 ] && pass "high contrast: the display's text in the window text" ||
+  # shellcheck disable=SC2086
+  [ "$(has '#FFC800' ${bounds[Display]})" = 1 ] &&
+    pass "high contrast: the display's text in the window text" ||
     fail "high contrast: the display's text in the window text"
-  [ "$(has '#FFA0FF' 225 60 25 25)" = 1 ] && pass "high contrast: the caption of C in the button text" ||
-    fail "high contrast: the caption of C in the button text"
+  # shellcheck disable=SC2086
+  [ "$(has '#FFA0FF' ${bounds[KeyClear]})" = 1 ] &&
+    pass "high contrast: the clear key's caption in the button text" ||
+    fail "high contrast: the clear key's caption in the button text"
   # Navy, purple, red, blue, lime, yellow and aqua: the calculator's own colours.
   left=""
   for own in '#000080' '#800080' '#FF0000' '#0000FF' '#00FF00' '#FFFF00' '#00FFFF'; do
