@@ -12,6 +12,7 @@
 
 #include "app/KeptState.h"
 #include "calculator/Calculator.h"
+#include "calculator/Face.h"
 #include "containers/WiringListing.h"
 #include "toolkit/PanelPaint.h"
 #include "toolkit/headless/Headless.h"
@@ -172,6 +173,8 @@ class TScript {
       Accessible();
     } else if (command == "where") {
       Where(*Control(argument));
+    } else if (command == "shortcut") {
+      Shortcut(*Control(argument));
     } else if (command == "wiring") {
       NoArgument(command, hasArgument);
       out_ << wiring_ << std::flush;
@@ -217,6 +220,15 @@ class TScript {
     out_ << "where: " << left << ' ' << top << ' ' << control.Width() << ' ' << control.Height()
          << '\n'
          << std::flush;
+  }
+
+  // The key that clicks the control wherever the focus is, as `key` takes it; nothing after the
+  // colon when it has none. Tests that press shortcuts on a real window ask this.
+  void Shortcut(const TControl& control) const {
+    const TLook* row = face::Find(control.RoleName().view());
+    out_ << "shortcut:";
+    if (row && row->Shortcut.Key != 0) out_ << ' ' << KeyPressName(row->Shortcut);
+    out_ << '\n' << std::flush;
   }
 
   // What a screen reader finds: every open window, in the order they were made, each with its

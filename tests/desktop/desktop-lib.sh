@@ -108,6 +108,20 @@ locate() {
   done
 }
 
+# The shortcut of control $1 (a caption or role name), asked from juvcalc-script, as xdotool
+# names the keys: "ctrl+m", "F9", "Escape", "ctrl+BackSpace".
+shortcut() {
+  local name
+  name=$(printf 'shortcut %s\n' "$1" | "${JUVCALC_SCRIPT:?is not set}" | sed -n 's/^shortcut: //p')
+  [ -n "$name" ] || fail "$1 has no shortcut"
+  name=${name//Ctrl+/ctrl+} name=${name//Shift+/shift+} name=${name//Alt+/alt+}
+  case $name in
+    *Backspace) name=${name%Backspace}BackSpace ;;
+    *+?) name=${name%?}$(tr 'A-Z' 'a-z' <<<"${name: -1}") ;;
+  esac
+  echo "$name"
+}
+
 # The centre of control $1, located before: "X Y" in client coordinates at scale 1.
 centre() {
   local left top width height

@@ -43,35 +43,35 @@ case $case_name in
     start_main
     formula "12*3"
     expect_text display "36."
-    keys ctrl+m  # MS
+    keys "$(shortcut MS)"
     expect_text m "36"
-    keys F9  # /-/
+    keys "$(shortcut /-/)"
     expect_text display "-36."
-    keys ctrl+p  # M+
+    keys "$(shortcut M+)"
     expect_text m "0"
-    keys ctrl+q ctrl+q  # M- twice
+    keys "$(shortcut M-)" "$(shortcut M-)"
     expect_text m "72"
-    keys ctrl+r  # MR
+    keys "$(shortcut MR)"
     expect_text display "72."
-    keys ctrl+l  # MC
+    keys "$(shortcut MC)"
     expect_text m "0"
-    keys F3  # G
+    keys "$(shortcut G)"
     expect_radio RadioG
-    keys F4  # R
+    keys "$(shortcut R)"
     expect_radio RadioR
-    keys F3
+    keys "$(shortcut G)"
     # A shortcut works wherever the focus is: here on the key "8", reached by Tab.
     keys Tab
-    keys F4
+    keys "$(shortcut R)"
     expect_radio RadioR
     keys shift+Tab
-    keys Escape  # C, and the window stays
+    keys "$(shortcut C)"  # and the window stays
     expect_text display "0."
     sleep 0.3
-    kill -0 "$calc_pid" 2>/dev/null || fail "Escape ended the program"
+    kill -0 "$calc_pid" 2>/dev/null || fail "the shortcut of C ended the program"
     formula "45"
     expect_text display "45."
-    keys ctrl+BackSpace  # <=
+    keys "$(shortcut "<=")"
     expect_text display "4."
     shot shortcuts
     # Plain Backspace edits the entry field, not X. (Tab takes the focus, and with it the text

@@ -4,7 +4,7 @@
 #     as on Linux;
 #  2. juvcalc.exe under Xvfb: found by its title, outer size 325 x 309, keys clicked with xdotool
 #     change the display as they should, Enter in the entry field evaluates a typed formula, the
-#     entry field has the focus at start, shortcuts press keys (Esc, F9), Ctrl+C copies the
+#     entry field has the focus at start, shortcuts press keys (C's, /-/'s), Ctrl+C copies the
 #     display's number, Ctrl+H opens the history window beside the calculator and Enter in it
 #     puts an entry into the entry field, F1 hands the build's guide.html to the program .html
 #     files open with, closing the window ends the program with exit code 0;
@@ -134,6 +134,16 @@ locate() {
     answers=${answers#*$'\n'}
   done
 }
+# shortcut NAME: the key that clicks that control, as juvcalc-script.exe tells it, in xdotool's
+# names ("ctrl+m", "F9", "Escape").
+shortcut() {
+  local name
+  name=$(printf 'shortcut %s\n' "$1" | "${wine[@]}" "$build/juvcalc-script.exe" 2>&1 | tr -d '\r' |
+    sed -n 's/^shortcut: //p')
+  name=${name//Ctrl+/ctrl+} name=${name//Shift+/shift+} name=${name//Alt+/alt+}
+  case $name in *+?) name=${name%?}$(tr 'A-Z' 'a-z' <<< "${name: -1}") ;; esac
+  echo "$name"
+}
 # centre NAME: "X Y", the middle of a located control.
 centre() {
   local left top width height
@@ -197,17 +207,17 @@ else
   [ "$(pixel start 4 4)" = "srgb(0,0,128)" ] && pass "navy form" || fail "navy form: $(pixel start 4 4)"
 
   # The keyboard: the entry field has the focus at start, so 7 and Return, typed without a click,
-  # make X 7 (checked against the key "7" below); Esc is C.
+  # make X 7 (checked against the key "7" below); C's shortcut clears it.
   xdotool type --delay 50 '7'
   xdotool key Return
   sleep 0.6
   shot typed
   crop d-typed typed Display
-  xdotool key Escape
+  xdotool key "$(shortcut KeyClear)"
   sleep 0.4
   shot escaped
   crop d-escaped escaped Display
-  same d-start d-escaped && pass "Esc is C" || fail "Esc is C"
+  same d-start d-escaped && pass "C's shortcut is C" || fail "C's shortcut is C"
 
   # Keys: the display shows "7." after 7, "0." again after C, and "7." again after 1 + 6 =.
   press KeySeven
@@ -216,12 +226,12 @@ else
   same d-start d-seven && fail "7 changes the display" || pass "7 changes the display"
   same d-typed d-seven && pass "7 and Return typed at start, nothing clicked, show 7" \
     || fail "7 and Return typed at start, nothing clicked, show 7"
-  # Shortcuts work wherever the focus is, here on the key 7: F9 is /-/. Ctrl+C copies X.
-  xdotool key F9
+  # Shortcuts work wherever the focus is, here on the key 7: /-/'s. Ctrl+C copies X.
+  xdotool key "$(shortcut KeySign)"
   sleep 0.4
   shot negative
   crop d-negative negative Display
-  same d-seven d-negative && fail "F9 changes the sign" || pass "F9 changes the sign"
+  same d-seven d-negative && fail "/-/'s shortcut changes the sign" || pass "/-/'s shortcut changes the sign"
   xdotool key ctrl+c
   sleep 0.4
   copied=$(xclip -o -selection clipboard 2> /dev/null)
@@ -250,7 +260,7 @@ else
   # The history window: Ctrl+H opens it right of the calculator, tops level; Home and Enter in
   # it put the oldest entry, the "7" typed at start, into the entry field, where Return
   # computes it again; Ctrl+H in the calculator closes it.
-  xdotool key Escape
+  xdotool key "$(shortcut KeyClear)"
   sleep 0.4
   xdotool key ctrl+h
   hid=$(timeout 20 xdotool search --sync --onlyvisible --name '^History$' 2> /dev/null | head -1)
@@ -298,8 +308,8 @@ else
 fi
 kill "$app" 2> /dev/null
 
-# Kept state: M and the angle mode survive a restart. The first start stores 7 in M (Ctrl+M) and
-# switches to degrees (F3); the second recalls M (Ctrl+R) and copies it, and evaluates sin(90),
+# Kept state: M and the angle mode survive a restart. The first start stores 7 in M (MS's
+# shortcut) and switches to degrees (G's); the second recalls M (MR's) and copies it, and evaluates sin(90),
 # which is 1 only in degrees.
 state_dir="$WINEPREFIX/drive_c/juvcalc-state"
 # start_kept: juvcalc.exe on that folder; sets app, and cx and cy for click, or fails.
@@ -317,7 +327,7 @@ if start_kept; then
   xdotool type --delay 50 '7'
   xdotool key Return
   sleep 0.6
-  xdotool key ctrl+m F3
+  xdotool key "$(shortcut KeyMS)" "$(shortcut RadioG)"
   sleep 0.6
   click 309 -10
   wait_exit "$app"
@@ -325,7 +335,7 @@ if start_kept; then
     grep -qP '^angle\tG$' "$state_dir/state" && pass "juvcalc.exe keeps M and G in its state folder" ||
     fail "juvcalc.exe keeps M and G in its state folder: $(cat "$state_dir/state" 2>&1)"
   if start_kept; then
-    xdotool key ctrl+r
+    xdotool key "$(shortcut KeyMR)"
     sleep 0.4
     xdotool key ctrl+c
     sleep 0.4
