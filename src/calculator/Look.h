@@ -3,9 +3,9 @@
 // only what differs from a plain key of the calculator: 25 x 25, Arial 8 black, no colour of its
 // own, a thin border, visible, no tooltip and no tab position of its own.
 //
-// A row says how a control looks and what a screen reader calls it, never what it does: a key's
-// Data, the entry field's change routine and the items of a list are set by the wiring, before
-// ApplyLook when Init needs them.
+// A row says how a control looks, what a screen reader calls it, which key clicks it and how the
+// tape writes what it computes, never how it is wired: a key's Data, the entry field's change
+// routine and the items of a list are set by the wiring, before ApplyLook when Init needs them.
 //
 // What a screen reader is told of a control: its name from the row, which says what the control
 // does ("Change sign"), and a description made of what the control shows and its shortcut
