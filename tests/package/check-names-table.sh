@@ -7,7 +7,9 @@
 #    the history window;
 #  - every name in the user's guide's key table (the table headed `| Key | Name | Shortcut |` in
 #    its section "Accessibility", names separated by ", ", "the digit itself" for the digits) is
-#    a name `accessible` prints.
+#    a name `accessible` prints;
+#  - each shortcut the user's guide gives a key, in that table and in its keyboard section's
+#    table of shortcuts, is the one juvcalc-script's `shortcut` tells.
 #   check-names-table.sh JUVCALC_SCRIPT DESIGN_MD GUIDE_MD
 set -euo pipefail
 script=$1
@@ -77,6 +79,46 @@ while IFS= read -r name; do
     problem "the user's guide names \"$name\", which juvcalc-script does not show"
   fi
 done <<<"$names"
+
+# The user's guide's Shortcut cells: each key's shortcut, in the order of the key cell's captions,
+# is the one juvcalc-script tells; a key without one there has none.
+pairs=$(awk '
+  /^## / { section = ($0 == "## Accessibility") }
+  section && /^\|/ {
+    split($0, cell, "|")
+    for (i in cell) gsub(/^[ \t]+|[ \t]+$/, "", cell[i])
+    if (cell[2] == "Key" && cell[3] == "Name" && cell[4] == "Shortcut") { table = 1; next }
+    if (!table || cell[3] ~ /^-+$/ || cell[2] ~ / to /) next
+    n = 0; keys = cell[2]
+    while (match(keys, /`[^`]*`/)) {
+      caption[++n] = substr(keys, RSTART + 1, RLENGTH - 2); keys = substr(keys, RSTART + RLENGTH)
+    }
+    m = split(cell[4], shortcut, ", ")
+    for (i = 1; i <= n; i++) print caption[i] "\t" (m ? shortcut[i] : "")
+    if (m && m != n) print "(" cell[2] ")\t(" m " shortcuts for " n " keys)"
+    next
+  }
+  { table = 0 }' "$guide")
+[ "$(wc -l <<<"$pairs")" -ge 20 ] || problem "$guide's key table gives too few keys"
+# And its keyboard section's table of shortcuts (`| Shortcut | Presses |`): each row's key, the
+# first caption in its Presses cell, has that shortcut.
+presses=$(awk '
+  /^\|/ {
+    split($0, cell, "|")
+    for (i in cell) gsub(/^[ \t]+|[ \t]+$/, "", cell[i])
+    if (cell[2] == "Shortcut" && cell[3] == "Presses") { table = 1; next }
+    if (table && cell[2] !~ /^-+$/ && match(cell[3], /`[^`]*`/))
+      print substr(cell[3], RSTART + 1, RLENGTH - 2) "\t" cell[2]
+    next
+  }
+  { table = 0 }' "$guide")
+[ "$(wc -l <<<"$presses")" -ge 5 ] || problem "$guide has no table of the keys' shortcuts"
+pairs+=$'\n'$presses
+told=$(cut -f1 <<<"$pairs" | sed 's/^/shortcut /' | "$script" | sed 's/^shortcut: *//')
+while IFS=$'\t' read -r caption expected && IFS= read -r actual <&3; do
+  [ "$expected" = "$actual" ] ||
+    problem "the user's guide gives $caption the shortcut \"$expected\", juvcalc-script \"$actual\""
+done <<<"$pairs" 3<<<"$told"
 
 [ "$failures" = 0 ] || exit 1
 echo "check-names-table: $(wc -l <<<"$rows") rows of the names table and $(wc -l <<<"$names") names of the key table, as juvcalc-script shows them"
