@@ -19,7 +19,9 @@ mkdir -p "$shots"
 source "$(dirname "$0")/desktop-lib.sh"
 
 counted=1
-readelf -sW "$juvcalc" | grep -q ' __asan_init' && counted=""
+# grep reads the whole symbol table: with -q it would stop at the first line it wants, and
+# readelf's broken pipe would fail the pipeline under pipefail.
+if readelf -sW "$juvcalc" | grep ' __asan_init' >/dev/null; then counted=""; fi
 start_display
 if [ -n "$counted" ]; then
   command -v valgrind >/dev/null || fail "valgrind is needed to count the instructions"

@@ -27,7 +27,8 @@ actual=$({ steps "$(ones 200000)" && steps "$(nested 200000)"; } | "$driver" |
 expected=$'display: 200\'001.\nentry: 200001\ndisplay: Error. \nentry: Error. '
 [ "$actual" = "$expected" ] || fail "$(printf 'expected:\n%s\nactual:\n%s' "$expected" "$actual")"
 
-if readelf -sW "$driver" | grep -q ' __asan_init'; then
+# grep reads the whole symbol table (with -q, readelf's broken pipe would fail the pipeline).
+if readelf -sW "$driver" | grep ' __asan_init' >/dev/null; then
   echo "PASS: results (a sanitizer build: the cost is counted in the plain build)"
   exit 0
 fi
