@@ -55,17 +55,20 @@ while IFS='|' read -r role name; do
   [ -n "$role" ] && problem "the names table has | $role | $name |, which juvcalc-script does not show"
 done < <(LC_ALL=C comm -13 <(printf '%s\n' "$shown") <(printf '%s\n' "$rows"))
 
-# The user's guide: the Name cells of the key table in the section "Accessibility".
-names=$(awk '
+# The user's guide's key table in its section "Accessibility": Key, Name and Shortcut cells,
+# separated by tabs, one row a line.
+keytable=$(awk '
   /^## / { section = ($0 == "## Accessibility") }
   section && /^\|/ {
     split($0, cell, "|")
     for (i in cell) gsub(/^[ \t]+|[ \t]+$/, "", cell[i])
     if (cell[2] == "Key" && cell[3] == "Name" && cell[4] == "Shortcut") { table = 1; next }
-    if (table && cell[3] !~ /^-+$/) print cell[3]
+    if (table && cell[3] !~ /^-+$/) print cell[2] "\t" cell[3] "\t" cell[4]
     next
   }
-  { table = 0 }' "$guide" | sed 's/, /\n/g')
+  { table = 0 }' "$guide")
+# Its Name cells.
+names=$(cut -f2 <<<"$keytable" | sed 's/, /\n/g')
 [ "$(wc -l <<<"$names")" -ge 10 ] || problem "$guide has no key table in its section Accessibility"
 shown_names=$(cut -d'|' -f2 <<<"$shown")
 while IFS= read -r name; do
@@ -83,23 +86,16 @@ done <<<"$names"
 
 # The user's guide's Shortcut cells: each key's shortcut, in the order of the key cell's captions,
 # is the one juvcalc-script tells; a key without one there has none.
-pairs=$(awk '
-  /^## / { section = ($0 == "## Accessibility") }
-  section && /^\|/ {
-    split($0, cell, "|")
-    for (i in cell) gsub(/^[ \t]+|[ \t]+$/, "", cell[i])
-    if (cell[2] == "Key" && cell[3] == "Name" && cell[4] == "Shortcut") { table = 1; next }
-    if (!table || cell[3] ~ /^-+$/ || cell[2] ~ / to /) next
-    n = 0; keys = cell[2]
+pairs=$(awk -F'\t' '
+  $1 !~ / to / {
+    n = 0; keys = $1
     while (match(keys, /`[^`]*`/)) {
       caption[++n] = substr(keys, RSTART + 1, RLENGTH - 2); keys = substr(keys, RSTART + RLENGTH)
     }
-    m = split(cell[4], shortcut, ", ")
+    m = split($3, shortcut, ", ")
     for (i = 1; i <= n; i++) print caption[i] "\t" (m ? shortcut[i] : "")
-    if (m && m != n) print "(" cell[2] ")\t(" m " shortcuts for " n " keys)"
-    next
-  }
-  { table = 0 }' "$guide")
+    if (m && m != n) print "(" $1 ")\t(" m " shortcuts for " n " keys)"
+  }' <<<"$keytable")
 [ "$(wc -l <<<"$pairs")" -ge 20 ] || problem "$guide's key table gives too few keys"
 # And its keyboard section's table of shortcuts (`| Shortcut | Presses |`): each row's key, the
 # first caption in its Presses cell, has that shortcut.
