@@ -1,8 +1,8 @@
 // The calculator's face: every control of its window, one row each, grouped by the form or panel
 // that makes it. A row is the one place where a control's look, caption, tooltip, accessible name,
-// shortcut and, for a key that computes on its own, the tape's notation are written; creation
-// (by role name), the looks, the keyboard, what a screen reader is told, the tape and the tests
-// all read them from here. Look.h says what each field means.
+// shortcut, the characters typed for it and, for a key that computes on its own, the tape's
+// notation are written; creation (by role name), the looks, the keyboard, what a screen reader is
+// told, the tape and the tests all read them from here. Look.h says what each field means.
 //
 // Within a group the rows are in the order the controls take their looks, which is not their
 // creation order: that one, which is also the Tab order, belongs to the wiring.
@@ -36,19 +36,24 @@ inline constexpr TLook kForm[] = {
      .Bounds = {20, 150, 20, 25},
      .Caption = "/-/",
      .Shortcut = {FunctionKey(9)}},
-    {.Role = "KeyZero", .Name = "0", .Bounds = {45, 150, 35, 25}, .Caption = "0"},
-    {.Role = "KeyPoint", .Name = "Decimal point", .Bounds = {85, 150, 20, 25}, .Caption = ","},
+    {.Role = "KeyZero", .Name = "0", .Bounds = {45, 150, 35, 25}, .Caption = "0", .Typed = "0"},
+    {.Role = "KeyPoint",
+     .Name = "Decimal point",
+     .Bounds = {85, 150, 20, 25},
+     .Caption = ",",
+     .Typed = ",."},
 
     // Four columns of function and operator keys. The Symbol face draws "D" as a capital Delta.
     {.Role = "KeySwap", .Name = "Exchange X and Y", .Bounds = {125, 60}, .Caption = "YX"},
-    {.Role = "KeyDivide", .Name = "Divide", .Bounds = {155, 60}, .Caption = "/"},
+    {.Role = "KeyDivide", .Name = "Divide", .Bounds = {155, 60}, .Caption = "/", .Typed = "/"},
     {.Role = "KeyBackspace",
      .Name = "Backspace",
      .Bounds = {195, 60},
      .Caption = "<=",
-     .Shortcut = {VkBack, MkControl}},
+     .Shortcut = {VkBack, MkControl},
+     .Typed = "\b"},
     {.Role = "KeyTripleZero", .Name = "Three zeros", .Bounds = {125, 90}, .Caption = "000"},
-    {.Role = "KeyMultiply", .Name = "Multiply", .Bounds = {155, 90}, .Caption = "x"},
+    {.Role = "KeyMultiply", .Name = "Multiply", .Bounds = {155, 90}, .Caption = "x", .Typed = "*x"},
     {.Role = "KeySqrt",
      .Name = "Square root",
      .Bounds = {195, 90},
@@ -60,7 +65,7 @@ inline constexpr TLook kForm[] = {
      .Caption = "x^2",
      .Tape = "sqr(%1)"},
     {.Role = "KeyDoubleZero", .Name = "Two zeros", .Bounds = {125, 120}, .Caption = "00"},
-    {.Role = "KeyMinus", .Name = "Subtract", .Bounds = {155, 120}, .Caption = "-"},
+    {.Role = "KeyMinus", .Name = "Subtract", .Bounds = {155, 120}, .Caption = "-", .Typed = "-"},
     {.Role = "KeyO",
      .Name = "Omicron: the larger plus one",
      .Bounds = {195, 120},
@@ -71,8 +76,12 @@ inline constexpr TLook kForm[] = {
      .Bounds = {225, 120},
      .Caption = "D",
      .Font = {.Face = "Symbol", .Size = 14}},
-    {.Role = "KeyPlus", .Name = "Add", .Bounds = {125, 150, 55, 25}, .Caption = "+"},
-    {.Role = "KeyEquals", .Name = "Equals", .Bounds = {195, 150, 55, 25}, .Caption = "="},
+    {.Role = "KeyPlus", .Name = "Add", .Bounds = {125, 150, 55, 25}, .Caption = "+", .Typed = "+"},
+    {.Role = "KeyEquals",
+     .Name = "Equals",
+     .Bounds = {195, 150, 55, 25},
+     .Caption = "=",
+     .Typed = "=\r"},
 
     // The registers' row: "Y:" and "M:" beside their panels, "x!" between them.
     {.Role = "YCaption",
@@ -145,10 +154,14 @@ inline constexpr TLook kDigitPadPanel = {.Role = "DigitPadPanel",
                                          .BorderWidth = 5};
 
 // The key in `column` and `row` of the pad, counted from 0 at the top left. A screen reader reads
-// a digit well as it is, so the digit is also the key's name.
+// a digit well as it is, so the digit is also the key's name; typing the digit presses it.
 constexpr TLook DigitKey(const char* role, const char* caption, std::int32_t column,
                          std::int32_t row) {
-  return {.Role = role, .Name = caption, .Bounds = {30 * column, 30 * row}, .Caption = caption};
+  return {.Role = role,
+          .Name = caption,
+          .Bounds = {30 * column, 30 * row},
+          .Caption = caption,
+          .Typed = caption};
 }
 inline constexpr TLook kDigitKeys[] = {
     DigitKey("KeyOne", "1", 0, 0),   DigitKey("KeyTwo", "2", 1, 0),

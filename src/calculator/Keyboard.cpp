@@ -1,10 +1,14 @@
 #include "calculator/Keyboard.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <tuple>
 
 #include "calculator/Face.h"
 #include "shell/Program.h"
+#include "toolkit/PanelPaint.h"
+#include "toolkit/Platform.h"
 
 namespace juv {
 
@@ -74,6 +78,54 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
+bool IsKey(const TControl& control) {
+  return control.Kind() == TControlKind::Button || control.Kind() == TControlKind::RadioBox;
+}
+
+// The character a key press types, as the entry field would get it: the US layout's for the main
+// keys, the keypad's own, '\r' for Enter and '\b' for Backspace; 0 when it types none, or is
+// pressed with Ctrl or Alt.
+char TypedChar(const TKeyPress& press) {
+  if ((press.Modifiers & (MkControl | MkAlt)) != 0) return 0;
+  if (press.Key >= VkNumpad0 && press.Key <= VkNumpad0 + 9)
+    return static_cast<char>('0' + (press.Key - VkNumpad0));
+  switch (press.Key) {
+    case VkNumpadMultiply:
+      return '*';
+    case VkNumpadAdd:
+      return '+';
+    case VkNumpadSubtract:
+      return '-';
+    case VkNumpadDecimal:
+      return '.';
+    case VkNumpadDivide:
+      return '/';
+    default:
+      return CharOfKey(press.Key, (press.Modifiers & MkShift) != 0);
+  }
+}
+
+bool IsArrow(const TKeyPress& press) {
+  return press.Modifiers == 0 &&
+         (press.Key == VkLeft || press.Key == VkRight || press.Key == VkUp || press.Key == VkDown);
+}
+
+// The control's rectangle in its form's client area: a control on a panel stands inside the
+// panel's frame, as every backend places it.
+TPaintRect OnForm(const TControl& control) {
+  std::int32_t left = 0, top = 0;
+  for (const TControl* c = &control; c && c->Kind() != TControlKind::Form; c = c->Parent()) {
+    left += c->Left();
+    top += c->Top();
+    const TControl* parent = c->Parent();
+    if (parent && parent->Kind() != TControlKind::Form) {
+      left += FrameWidth(*parent);
+      top += FrameWidth(*parent);
+    }
+  }
+  return {left, top, left + control.Width(), top + control.Height()};
+}
+
 }  // namespace
 
 std::string DisplayNumber(std::string_view display) {
@@ -95,8 +147,11 @@ TKeyboard::TKeyboard(TFormWindow& form, TMainNetwork& network)
     : form_(form), display_(network.Display->Control()), entry_(network.EntryEdit->EditControl()) {
   for (std::span<const TLook> group : face::kAll) {
     for (const TLook& row : group) {
-      if (row.Shortcut.Key == 0) continue;
-      if (TControl* key = FindRole(&form, row.Role)) shortcuts_.push_back({row.Shortcut, key});
+      if (row.Shortcut.Key == 0 && *row.Typed == '\0') continue;
+      TControl* key = FindRole(&form, row.Role);
+      if (!key) continue;
+      if (row.Shortcut.Key != 0) shortcuts_.push_back({row.Shortcut, key});
+      if (*row.Typed != '\0') typed_.push_back({row.Typed, key});
     }
   }
   form.SetFirstFocus(entry_);
@@ -118,11 +173,61 @@ bool TKeyboard::Press(const TKeyPress& press) {
     OpenGuide();
     return true;
   }
+  if (TControl* focused = FocusedKey()) {
+    if (IsArrow(press)) {
+      if (TControl* next = Neighbour(focused, press.Key)) next->SetFocus();
+      return true;
+    }
+    if (const char ch = TypedChar(press); ch != 0) {
+      for (const TTyped& typed : typed_) {
+        if (typed.Chars.find(ch) != std::string_view::npos) {
+          typed.Key->UserClick();
+          return true;
+        }
+      }
+    }
+  }
   if (press != kCopy) return false;
   if (entry_->Focused() && entry_->Platform().HasSelection(*entry_)) return false;
   const std::string number = DisplayNumber(display_->Text().view());
   if (!number.empty()) entry_->Platform().CopyToClipboard(number);
   return true;
+}
+
+TControl* TKeyboard::FocusedKey() const {
+  TControl* focused = form_.Platform().Focused();
+  return focused && focused->Form() == &form_ && IsKey(*focused) ? focused : nullptr;
+}
+
+TControl* TKeyboard::Neighbour(TControl* from, std::int32_t arrow) {
+  const bool alongRow = arrow == VkLeft || arrow == VkRight;
+  const std::int32_t sign = arrow == VkLeft || arrow == VkUp ? -1 : 1;
+  // A rectangle's extent across the screen (or down it); its centre doubled, to stay whole.
+  struct TSpan {
+    std::int32_t Low, High;
+    std::int32_t Centre() const { return Low + High; }
+  };
+  const auto span = [](const TPaintRect& r, bool across) {
+    return across ? TSpan{r.Left, r.Right} : TSpan{r.Top, r.Bottom};
+  };
+  const TPaintRect origin = OnForm(*from);
+  const TSpan originAlong = span(origin, alongRow), originSide = span(origin, !alongRow);
+  TControl* best = nullptr;
+  std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t> bestRank;
+  for (TControl* key : form_.TabStops()) {
+    if (key == from || !IsKey(*key)) continue;
+    const TPaintRect r = OnForm(*key);
+    const std::int32_t distance = sign * (span(r, alongRow).Centre() - originAlong.Centre());
+    const TSpan side = span(r, !alongRow);
+    if (distance <= 0 || side.High <= originSide.Low || originSide.High <= side.Low) continue;
+    const auto rank =
+        std::tuple(distance, std::abs(side.Centre() - originSide.Centre()), r.Left, r.Top);
+    if (!best || rank < bestRank) {
+      best = key;
+      bestRank = rank;
+    }
+  }
+  return best;
 }
 
 void TKeyboard::OpenGuide() {

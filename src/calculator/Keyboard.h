@@ -9,9 +9,20 @@
 // A shortcut clicks its key through the call every backend's mouse click ends in, so the network
 // cannot tell the two apart; unlike a click, it leaves the focus where it is. Ctrl+C copies the
 // display's number to the clipboard (see DisplayNumber), except when the entry field has the
-// focus and a selection, which the field then copies itself. Every other key goes on to the
-// focused control: digits, operators, Enter and Backspace in the entry field are formula entry,
-// and Escape never closes the window.
+// focus and a selection, which the field then copies itself. Escape never closes the window.
+//
+// While a key (a button or radio button) has the focus, what would be formula entry in the entry
+// field presses keys instead, the focus staying put: a character typed, on the main keys or the
+// keypad, presses the key whose row in Face.h lists it (digits, + - * x / , . =), Enter presses
+// "=" and Backspace "<=". The arrow keys move the focus to the neighbouring key on the window,
+// all panels' keys in one plane of the form's client area: of the keys whose centre lies beyond
+// the focused key's centre in that direction and whose extent across the direction overlaps the
+// focused key's, the one with the nearest centre along the direction, then across it, then the
+// leftmost and topmost. None such (the window's edge), and the focus stays. Space is left to the
+// focused key, which the FLTK and Windows backends press on its release, as Windows does.
+//
+// Every other key goes on to the focused control: in the entry field digits, operators, Enter,
+// Backspace and the arrows are the field's own.
 //
 // F1 opens the user's guide, guide.html, with the desktop's browser. It is looked for where each
 // way of having the program puts it: beside the program (the Windows download and install), in
@@ -53,6 +64,10 @@ class TKeyboard {
  private:
   void OpenGuide();
   void GuideNotOpened();
+  // The focused control when it is a key of this form; null otherwise.
+  TControl* FocusedKey() const;
+  // The key the arrow key `arrow` moves the focus to from `from`; null at the window's edge.
+  TControl* Neighbour(TControl* from, std::int32_t arrow);
 
   TFormWindow& form_;
   TControl* display_;
@@ -63,6 +78,12 @@ class TKeyboard {
     TControl* Key;
   };
   std::vector<TShortcut> shortcuts_;
+  // Each key and the characters that press it while a key has the focus.
+  struct TTyped {
+    std::string_view Chars;
+    TControl* Key;
+  };
+  std::vector<TTyped> typed_;
   // The guide last handed to the browser, for the message if the browser fails.
   std::string guide_;
 };

@@ -3,9 +3,10 @@
 // only what differs from a plain key of the calculator: 25 x 25, Arial 8 black, no colour of its
 // own, a thin border, visible, no tooltip and no tab position of its own.
 //
-// A row says how a control looks, what a screen reader calls it, which key clicks it and how the
-// tape writes what it computes, never how it is wired: a key's Data, the entry field's change
-// routine and the items of a list are set by the wiring, before ApplyLook when Init needs them.
+// A row says how a control looks, what a screen reader calls it, which key clicks it, which
+// characters typed on a focused key press it and how the tape writes what it computes, never how
+// it is wired: a key's Data, the entry field's change routine and the items of a list are set by
+// the wiring, before ApplyLook when Init needs them.
 //
 // What a screen reader is told of a control: its name from the row, which says what the control
 // does ("Change sign"), and a description made of what the control shows and its shortcut
@@ -98,6 +99,9 @@ struct TLook {
   std::uint32_t BorderWidth = 0;
   // The key that clicks the control wherever the focus is in the window; none when Key is 0.
   TKeyPress Shortcut = {};
+  // The characters that press the key when typed while a key has the focus (not the entry field,
+  // which takes them as a formula), as CharOfKey gives them: "\r" is Enter, "\b" Backspace.
+  const char* Typed = "";
   // How the history tape writes the calculation of a key that computes on its own, in the formula
   // language with %1 for X: "sqrt(%1)". Empty for the other controls.
   const char* Tape = "";

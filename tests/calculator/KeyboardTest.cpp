@@ -223,6 +223,114 @@ TEST(KeyboardTest, OtherKeysGoToTheFocusedControlAndEscapeNeverCloses) {
   });
 }
 
+// The presses that type `text` on the US layout: Shift for a shifted character, "\r" Enter and
+// "\b" Backspace.
+std::vector<TKeyPress> Typing(std::string_view text) {
+  std::vector<TKeyPress> presses;
+  for (const char ch : text) {
+    if (ch == '\r' || ch == '\b') {
+      presses.push_back({ch == '\r' ? VkReturn : VkBack});
+    } else if (const std::int32_t key = VirtualKeyOfUnshiftedChar(ch); key != 0) {
+      presses.push_back({key});
+    } else {
+      presses.push_back({VirtualKeyOfChar(ch), MkShift});
+    }
+  }
+  return presses;
+}
+
+// With a key focused, what the entry field would take as a formula presses keys: the calculator
+// ends as the same keys clicked leave it, and the focus stays on the key.
+TEST(KeyboardTest, TypingOnAFocusedKeyPressesTheKeysTyped) {
+  struct Case {
+    std::vector<TKeyPress> typed;
+    std::vector<const char*> clicked;
+    const char* display;
+  };
+  const TKeyPress pad0{VkNumpad0};
+  for (const Case& c : {
+           Case{Typing("7*6\r"), {"7", "x", "6", "="}, "42."},
+           Case{Typing("7x6="), {"7", "x", "6", "="}, "42."},
+           Case{Typing("12+30="), {"1", "2", "+", "3", "0", "="}, "42."},
+           Case{Typing("50-8\r"), {"5", "0", "-", "8", "="}, "42."},
+           Case{Typing("84/2\r"), {"8", "4", "/", "2", "="}, "42."},
+           Case{Typing("4.2"), {"4", ",", "2"}, "4,2"},
+           Case{Typing("4,2"), {"4", ",", "2"}, "4,2"},
+           Case{Typing("9876\b\b"), {"9", "8", "7", "6", "<=", "<="}, "98."},
+           // The keypad's digits and operators.
+           Case{{{VkNumpad0 + 4},
+                 {VkNumpad0 + 2},
+                 {VkNumpadMultiply},
+                 {VkNumpad0 + 1},
+                 {VkNumpadDecimal},
+                 {VkNumpad0 + 5},
+                 {VkNumpadSubtract},
+                 {VkNumpad0 + 3},
+                 {VkNumpadAdd},
+                 pad0,
+                 {VkNumpadDivide},
+                 {VkNumpad0 + 2},
+                 {VkReturn}},
+                {"4", "2", "x", "1", ",", "5", "-", "3", "+", "0", "/", "2", "="},
+                "30."},
+           // Ctrl or Alt types nothing; a letter other than x presses no key.
+           Case{{{'7', MkControl}, {'7', MkAlt}, {'A'}, {'8'}}, {"8"}, "8."},
+       }) {
+    SCOPED_TRACE(c.display);
+    std::string typed, clicked;
+    TSession([&](TSession& s) {
+      TControl* focused = s.platform.Find("YX");
+      focused->SetFocus();
+      for (const TKeyPress& press : c.typed) s.platform.Press(press);
+      s.platform.Advance(100);
+      typed = s.State();
+      EXPECT_TRUE(focused->Focused());
+    });
+    TSession([&](TSession& s) {
+      for (const char* caption : c.clicked) s.Click(caption);
+      s.platform.Advance(100);
+      clicked = s.State();
+    });
+    EXPECT_EQ(typed, clicked);
+    EXPECT_EQ(typed.substr(0, typed.find(' ')), c.display);
+  }
+}
+
+// The arrows move the focus from key to key as they stand on the window, across the panels; at
+// the window's edge the focus stays.
+TEST(KeyboardTest, ArrowsMoveTheFocusToTheNeighbouringKey) {
+  struct Case {
+    const char* from;
+    const char* arrow;
+    const char* to;
+  };
+  for (const Case& c : {
+           Case{"1", "Right", "2"},   Case{"2", "Right", "3"},  Case{"3", "Down", "6"},
+           Case{"6", "Left", "5"},    Case{"1", "Left", "1"},   Case{"1", "Up", "1"},
+           Case{"3", "Right", "YX"},  Case{"YX", "Left", "3"},  Case{"7", "Down", "/-/"},
+           Case{"0", "Up", "8"},      Case{"9", "Down", ","},   Case{"+", "Down", "x!"},
+           Case{"x!", "Up", "+"},     Case{"0", "Down", "R"},   Case{"R", "Right", "G"},
+           Case{"G", "Up", "="},      Case{"R", "Down", "R"},   Case{"C", "Right", "MC"},
+           Case{"MC", "Down", "MS"},  Case{"MS", "Down", "MR"}, Case{"MR", "Down", "M-"},
+           Case{"M-", "Down", "M+"},  Case{"M+", "Down", "M+"}, Case{"M+", "Right", "M+"},
+           Case{"MS", "Left", "x^2"}, Case{"M+", "Left", "="},
+       }) {
+    SCOPED_TRACE(std::string(c.from) + " " + c.arrow);
+    TSession([&](TSession& s) {
+      s.platform.Find(c.from)->SetFocus();
+      const std::string before = s.State();
+      s.Press(c.arrow);
+      EXPECT_TRUE(s.platform.Find(c.to)->Focused());
+      EXPECT_EQ(s.State(), before);
+    });
+  }
+  // In the entry field the arrows are the field's: the focus stays there.
+  TSession([](TSession& s) {
+    for (const char* arrow : {"Left", "Right", "Up", "Down"}) s.Press(arrow);
+    EXPECT_TRUE(s.Entry()->Focused());
+  });
+}
+
 // The guide is looked for beside the program, then where an install on Linux puts it, then where
 // a build makes it; F1 hands the first found to the browser by its absolute name.
 TEST(KeyboardTest, F1HandsTheFirstGuideFoundToTheBrowser) {
