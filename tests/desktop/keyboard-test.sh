@@ -4,8 +4,10 @@
 #
 #   keyboard-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
 #
-# CASE: typing (a formula and Return at once, nothing clicked), shortcuts (each shortcut of the
-# keys, checked on the display, the panels and the radio boxes), copy (Ctrl+C and the clipboard).
+# CASE: typing (a formula and Return at once, nothing clicked; then on a key reached by Tab,
+# where typing presses the keys, and the arrows moving the focus from key to key), shortcuts (each
+# shortcut of the keys, checked on the display, the panels and the radio boxes), copy (Ctrl+C and
+# the clipboard).
 set -euo pipefail
 
 case_name=keyboard-$1
@@ -37,6 +39,18 @@ case $case_name in
     keys Return
     expect_text display "36."
     shot typed
+    # On a key, reached by Tab, the same typing presses the keys: 7, x, 6 and = (Return).
+    keys Escape Tab
+    xdotool type --delay 30 "7*6"
+    keys Return
+    expect_text display "42."
+    shot typed-on-key
+    # The arrows walk the keys as they stand: from 1, Right, Right, Down and Left come to 5,
+    # which Space presses (once).
+    press KeyOne
+    keys Right Right Down Left space
+    expect_text display "15."
+    shot arrows
     ;;
 
   keyboard-shortcuts)
