@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "toolkit/fltk/Accessibility.h"
@@ -59,6 +60,26 @@ class TFltkTimer final : public TWindowTimer {
   Clock::duration period_{};
   Clock::time_point next_{};
 };
+
+// For benchmarks only (bench/startup.sh): with JUV_BENCH_FIRST_FRAME=1 in the environment the
+// program ends as soon as its first frame is complete, so that a count of its start-up's
+// instructions ends there too. The frame is complete once the server has every request (the
+// windows mapped and drawn), no event waits to be handled and no window waits to be redrawn.
+// It ends without closing anything down, so that nothing after the frame is counted and no
+// state is written.
+void EndAfterFirstFrame(void*) {
+  XSync(fl_display, False);
+  if (XPending(fl_display)) return;
+  for (Fl_Window* window = Fl::first_window(); window; window = Fl::next_window(window)) {
+    if (window->damage()) return;
+  }
+  std::_Exit(0);
+}
+
+bool BenchFirstFrame() {
+  const char* value = std::getenv("JUV_BENCH_FIRST_FRAME");
+  return value && std::string_view(value) == "1";
+}
 
 }  // namespace
 
@@ -135,6 +156,7 @@ void TFltkPlatform::RunMessageLoop(TAppletWindow* applet) {
     if (child->Kind() == TControlKind::Form) static_cast<TFormWindow*>(child)->Reveal();
   }
   StartAccessibility(*this);
+  if (BenchFirstFrame()) Fl::add_idle(EndAfterFirstFrame);
   while (!quit_) Fl::wait(1e20);
   SetLoopRunning(false);
 }
