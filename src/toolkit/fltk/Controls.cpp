@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "toolkit/Palette.h"
+#include "toolkit/PastedText.h"
 #include "toolkit/fltk/Accessibility.h"
 #include "toolkit/fltk/Internal.h"
 
@@ -76,6 +77,18 @@ void TEditWidget::ShowText(std::string_view text) {
   if (std::string_view(value(), static_cast<std::size_t>(size())) != text) {
     value(text.data(), static_cast<int>(text.size()));
   }
+}
+
+int TEditWidget::Paste() {
+  // What the field cannot take (an image, a paste into a read-only field) is FLTK's to refuse.
+  const char* type = Fl::event_clipboard_type();
+  if (readonly() || !Fl::event_text() || (type && std::string_view(type) == Fl::clipboard_image)) {
+    return Fl_Input::handle(FL_PASTE);
+  }
+  const std::string text = NormalisedPaste(
+      std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
+  if (text.empty()) return 1;
+  return replace(position(), mark(), text.data(), static_cast<int>(text.size()));
 }
 
 TFormWidget::TFormWidget(TFltkPlatform& platform, TFormWindow* form)

@@ -125,6 +125,9 @@ class TEditWidget final : public Fl_Input {
   // needed, so that no face is opened before the control's own is set.
   void Refresh();
   void ShowText(std::string_view text);
+  // FL_PASTE: the clipboard's or the primary selection's text, as NormalisedPaste makes it, in
+  // place of the selection.
+  int Paste();
 
   void draw() override;
   int handle(int event) override;

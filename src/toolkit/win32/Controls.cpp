@@ -1,8 +1,10 @@
 // Making the windows of the controls and applying the controls' settings to them.
 
+#include <cwchar>
 #include <utility>
 
 #include "toolkit/PanelPaint.h"
+#include "toolkit/PastedText.h"
 #include "toolkit/win32/Internal.h"
 
 namespace juv {
@@ -98,6 +100,37 @@ class TWin32Tooltip final : public TTooltip {
     return TNative::Of(reinterpret_cast<HWND>(control->Handle()));
   }
 };
+
+// Puts the clipboard's text, as NormalisedPaste makes it, in place of the edit's selection; false
+// when the edit takes no paste or the clipboard holds no text, which the edit's own paste then
+// ignores as well.
+bool PasteNormalised(HWND edit) {
+  if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0) return false;
+  if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return false;
+  std::string pasted;
+  if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+    if (const auto* wide = static_cast<const wchar_t*>(GlobalLock(data))) {
+      // The text ends at its zero, which a foreign program may have left out.
+      const std::size_t room = GlobalSize(data) / sizeof(wchar_t);
+      pasted = Utf8(wide, static_cast<int>(wcsnlen(wide, room)));
+      GlobalUnlock(data);
+    }
+  }
+  CloseClipboard();
+  const std::wstring text = Wide(NormalisedPaste(pasted));
+  if (!text.empty()) {
+    SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
+  }
+  return true;
+}
+
+// The entry field's procedure: a paste, however the user asks for it (Ctrl+V, Shift+Insert, the
+// context menu), reaches the edit as WM_PASTE; everything else goes the way of every subclassed
+// control.
+LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_PASTE && !g_destroying && PasteNormalised(hwnd)) return 0;
+  return SubclassProc(hwnd, msg, wParam, lParam);
+}
 
 }  // namespace
 
@@ -228,8 +261,9 @@ HWND TNative::Create() {
                       r.bottom - r.top, parent, nullptr, GetModuleHandleW(nullptr), this);
   SetPropW(hwnd_, kNativeProp, this);
   if (windowClass != kAppletClass && windowClass != kFormClass && windowClass != kPanelClass) {
+    const WNDPROC proc = model.Kind() == TControlKind::Edit ? &EditProc : &SubclassProc;
     original_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&SubclassProc)));
+        SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(proc)));
   }
   RebuildFont();
   switch (model.Kind()) {
