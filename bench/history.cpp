@@ -6,6 +6,9 @@
 // - One result recorded: "=" on 5 + 3, without the tape (the calculator as it was), with the tape
 //   in memory only (the script driver without --state-dir), and with each entry appended to the
 //   history file on disk (the desktop program). Reported per press in ns.
+// - A session of key presses: 250 times "5 + 3 =" clicked, without the tape and with it in memory.
+//   bench/press-instructions.sh counts its instructions per press with callgrind, a figure that
+//   does not move with the machine's load.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -100,5 +103,37 @@ void BM_RecordOneResult(benchmark::State& state) {
                          benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RecordOneResult)->Arg(0)->Arg(1)->Arg(2);
+
+constexpr int kRounds = 250;
+constexpr int kPressesPerRound = 4;
+
+// Out of line, so that callgrind can count this and nothing else (--toggle-collect).
+[[gnu::noinline]] void PressFiveAndThree(THeadlessPlatform& platform, TControl* const* keys) {
+  for (int round = 0; round < kRounds; ++round)
+    for (int k = 0; k < kPressesPerRound; ++k) platform.Click(keys[k]);
+}
+
+// state.range(0): 0 the calculator without the tape, 1 the tape in memory.
+void BM_FiveAndThree(benchmark::State& state) {
+  auto session = [&](THeadlessPlatform& platform, TMainNetwork& n) {
+    TControl* const keys[kPressesPerRound] = {platform.Find("5"), platform.Find("+"),
+                                              platform.Find("3"), platform.Find("=")};
+    for (auto _ : state) PressFiveAndThree(platform, keys);
+    if (n.Display->Control()->Text().str() != "8.") state.SkipWithError("the display is not 8.");
+  };
+  if (state.range(0) == 0) {
+    THeadlessPlatform platform;
+    platform.SetKeepSettingLog(false);
+    TMainNetwork* network = nullptr;
+    platform.SetDriver([&] { session(platform, *network); });
+    RunCalculator(platform, [&](TOZMainForm&, TMainNetwork& n) { network = &n; });
+  } else {
+    WithCalculator("", session);
+  }
+  state.counters["ns_per_press"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * kRounds * kPressesPerRound,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FiveAndThree)->Arg(0)->Arg(1);
 
 }  // namespace

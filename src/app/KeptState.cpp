@@ -84,8 +84,7 @@ TKeptState::~TKeptState() = default;
 
 void TKeptState::Attach(TOZMainForm& form, TMainNetwork& network) {
   network_ = &network;
-  tape_ = std::make_unique<TCalculationTape>(
-      network, [this](const THistoryEntry& entry) { history_.Add(entry); });
+  tape_ = std::make_unique<TCalculationTape>(network, history_);
   recall_ = std::make_unique<THistoryRecall>(*form.FormControl(), *network.EntryEdit->EditControl(),
                                              history_);
   window_ = std::make_unique<THistoryWindow>(*form.FormControl(), *network.EntryEdit->EditControl(),

@@ -1,9 +1,12 @@
 #include "calculator/History.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -60,10 +63,14 @@ std::string IntegerMantissaForm(double value, int digits, int offset = 0) {
 }
 
 std::string PositiveNumber(double value) {
-  if (value == std::floor(value) && value <= 2147483647.0) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.0f", value);
-    return buffer;
+  if (value >= 0 && value == std::floor(value) && value <= 2147483647.0) {
+    // What "%.0f" writes, "-0" for a negative zero too, at a tenth of printf's cost: nearly every
+    // entry of the tape writes its numbers here.
+    char buffer[16];
+    char* end = buffer;
+    if (std::signbit(value)) *end++ = '-';
+    end = std::to_chars(end, std::end(buffer), static_cast<std::int32_t>(value)).ptr;
+    return std::string(buffer, end);
   }
   for (int digits = 1; digits <= 17; ++digits) {
     std::string best;
@@ -153,8 +160,8 @@ void THistory::Clear() {
   Changed();
 }
 
-TCalculationTape::TCalculationTape(TMainNetwork& network, TRecorded recorded)
-    : network_(network), recorded_(std::move(recorded)) {
+TCalculationTape::TCalculationTape(TMainNetwork& network, THistory& history)
+    : network_(network), history_(history) {
   TMainNetwork& n = network_;
 
   // "C" completes a pending operation against its 0 and resets the typed formula: neither is a
@@ -173,9 +180,9 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, TRecorded recorded)
   // the outcome on after, so X and Y are still the operands when its exits fire.
   taps_.Splice(n.Arithmetic->OutExit(TPendingOperation::ExitResult), [this](TData&, TPass pass) {
     if (clearing_) return pass();
-    const std::string left = OperationLeft();
+    std::string left = OperationLeft();
     pass();
-    Record(left, Shown());
+    Record(std::move(left), Shown());
   });
   taps_.Splice(n.Arithmetic->OutExit(TPendingOperation::ExitError), [this](TData&, TPass pass) {
     if (!clearing_) Record(OperationLeft(), "Error.");
@@ -259,7 +266,7 @@ std::string TCalculationTape::Shown() const {
 
 void TCalculationTape::Record(std::string left, std::string result) {
   if (left.empty()) return;
-  if (recorded_) recorded_(THistoryEntry{std::move(left), std::move(result), {}});
+  history_.Add({std::move(left), std::move(result), {}});
 }
 
 }  // namespace juv

@@ -76,11 +76,9 @@ std::string FormulaNumber(double value);
 
 class TCalculationTape {
  public:
-  using TRecorded = std::function<void(const THistoryEntry&)>;
-
-  // Taps `network`; `recorded` is called once for every entry, right after its result reached
-  // the display. The tape must stay until the network is released.
-  TCalculationTape(TMainNetwork& network, TRecorded recorded);
+  // Taps `network`; each entry is added to `history` right after its result reached the
+  // display. The tape must stay until the network is released, the history longer.
+  TCalculationTape(TMainNetwork& network, THistory& history);
   ~TCalculationTape();
   TCalculationTape(const TCalculationTape&) = delete;
   TCalculationTape& operator=(const TCalculationTape&) = delete;
@@ -94,7 +92,7 @@ class TCalculationTape {
   void Record(std::string left, std::string result);
 
   TMainNetwork& network_;
-  TRecorded recorded_;
+  THistory& history_;
   TNetworkTaps taps_;
   bool clearing_ = false;               // inside a click of "C"
   std::string keyLeft_;                 // set while a key with a notation of its own runs
