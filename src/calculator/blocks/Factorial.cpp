@@ -67,7 +67,7 @@ TFactorial::TFactorial() {
   Link<&TOZMath::ValResult>(FactResult->ArgData, FactMultiply);
 
   FactTooBigTest->Type = CompareGreater;
-  FactTooBigTest->Op2 = IntegerValue(17);
+  FactTooBigTest->Op2 = IntegerValue(kLargestFactorial);
   Link<&TOZHub::InEvent>(FactTooBigTest->OutTrue, FactErrorHub);
   Link<&TOZIf_else::InCompare>(FactTooBigTest->OutFalse, FactZeroTest);
   Link<&TOZGetData::ValData, 1>(FactTooBigTest->ArgOp1, FactNReader);

@@ -1,8 +1,10 @@
 // Factorial: the key "x!". X (import 1) is read as text and cut to an integer n by the core's
 // ParseInteger: digits up to the first other character, so "2.5" gives 2, and a text beyond the
-// 32-bit range saturates at the limit instead of wrapping to a small number. For 0 <= n <= 17
-// exit 1 fires n!: the integer 1 for n = 0, otherwise the real product 1 * 2 * ... * n. Any
-// other n leaves on exit 2, carried as it is; 18! would be beyond what the display holds.
+// 32-bit range saturates at the limit instead of wrapping to a small number. For
+// 0 <= n <= kLargestFactorial (17) exit 1 fires n!: the integer 1 for n = 0, otherwise the real
+// product 1 * 2 * ... * n. Any other n leaves on exit 2, carried as it is; 18! would be beyond
+// what the display holds. The formula language's "!" (FormulaNames.h) computes the same for a
+// real X, with the same limit.
 //
 // The product is held only while the loop runs and is back at the integer 1 after every key.
 #pragma once
@@ -10,6 +12,7 @@
 #include <cstdint>
 
 #include "containers/Wiring.h"
+#include "elements/formula/FormulaNames.h"
 #include "elements/formula/ozMath.h"
 #include "elements/logic/ozConvertor.h"
 #include "elements/logic/ozDoData.h"

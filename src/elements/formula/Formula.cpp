@@ -82,6 +82,7 @@ class TScan {
   bool Term(double& value);
   bool Power(double& value);
   bool Signed(double& value);
+  bool Factorial(double& value);
   bool Primary(double& value);
   bool Argument(double& value);
   bool Call(const TFormulaNameEntry& entry, double& value);
@@ -125,6 +126,7 @@ void TScan::ReadToken() {
     case '(':
     case ')':
     case ',':
+    case '!':
       ++pos_;
       symbol_ = c;
       kind_ = TokenDelimiter;
@@ -301,14 +303,14 @@ bool TScan::Power(double& value) {
   return true;
 }
 
-// signed = [ "-" | "+" | ":" ] primary. The sign binds tighter than "^": -2^2 is 4.
+// signed = [ "-" | "+" | ":" ] factorial. The sign binds tighter than "^": -2^2 is 4.
 bool TScan::Signed(double& value) {
   char sign = 0;
   if (Is(TokenOperator, '-') || Is(TokenOperator, '+') || Is(TokenOperator, ':')) {
     sign = symbol_;
     ReadToken();
   }
-  if (!Primary(value)) return false;
+  if (!Factorial(value)) return false;
   if (sign == '-') {
     value = -value;
   } else if (sign == ':') {
@@ -316,6 +318,16 @@ bool TScan::Signed(double& value) {
     value = 1 / value;
   }
   return Finite(value);
+}
+
+// factorial = primary [ "!" ]. Tighter than the sign and "^": -3! is -6 and 2^3! is 64. A second
+// "!" is refused rather than read as (5!)!, since "5!!" elsewhere means the double factorial.
+bool TScan::Factorial(double& value) {
+  if (!Primary(value)) return false;
+  if (!Is(TokenDelimiter, '!')) return true;
+  ReadToken();
+  if (Is(TokenDelimiter, '!')) return Fail(TFormula::ErrorSyntax);
+  return juv::Factorial(value, value) || Fail(TFormula::ErrorValue);
 }
 
 // primary = "%" argument | "(" expression ")" | constant | function call | number

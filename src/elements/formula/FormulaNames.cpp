@@ -7,6 +7,8 @@
 #include <functional>
 #include <iterator>
 
+#include "core/Share.h"
+
 namespace juv {
 
 namespace {
@@ -359,6 +361,16 @@ const TFormulaNameEntry* FindFormulaName(std::uint64_t key) {
   const auto it = std::lower_bound(kKeys.begin(), kKeys.end(), key);
   if (key == 0 || it == kKeys.end() || *it != key) return nullptr;
   return &kNames[static_cast<std::size_t>(it - kKeys.begin())];
+}
+
+bool Factorial(double x, double& result) {
+  // The key converts X's text, and a real's text is FormatReal's; ParseInteger stops at the point.
+  const std::int32_t n = ParseInteger(FormatReal(x));
+  if (n < 0 || n > kLargestFactorial) return false;
+  double product = 1;
+  for (std::int32_t i = 2; i <= n; ++i) product *= i;
+  result = product;
+  return true;
 }
 
 bool Power(double x, double y, double& result) {

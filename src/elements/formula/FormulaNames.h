@@ -64,6 +64,15 @@ inline const TFormulaNameEntry* FindFormulaName(std::string_view name) {
   return FindFormulaName(FormulaNameKey(name));
 }
 
+// x "!", the calculator's x! key: x is cut to the integer n that its text (FormatReal, fifteen
+// digits) begins with, as the key reads X: 2.5 gives 2, -0.5 gives 0, 2.9999999999999996 (whose
+// text is "3") gives 3, and a number beyond the 32-bit range, or one that is not finite, gives
+// the limit of its sign. The result is n! for 0 <= n <= kLargestFactorial, the product
+// 1 * 2 * ... * n in doubles, exact all the way; any other n fails. 18! would be beyond the
+// fifteen digits the display holds.
+inline constexpr std::int32_t kLargestFactorial = 17;
+bool Factorial(double x, double& result);
+
 // x "^" y. Returns false where the power is undefined (0 to a negative power, a negative base to
 // a power with a fractional part).
 bool Power(double x, double y, double& result);

@@ -2,10 +2,13 @@
 // 0 <= n <= 17, or n itself on the error exit.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "calculator/blocks/BlockFixture.h"
 #include "calculator/blocks/Factorial.h"
+#include "core/Share.h"
+#include "elements/formula/FormulaNames.h"
 
 namespace juv::testing {
 namespace {
@@ -64,6 +67,28 @@ TEST_F(FactorialBlock, XBeyondThe32BitRangeIsAnErrorNotASmallNumber) {
   };
   for (const auto& [xValue, expected] : cases)
     EXPECT_EQ(Press(xValue), Journal{expected}) << Show(xValue);
+}
+
+// The formula language's "!" is the same computation for a real X: the key and Factorial must
+// agree on every X, the one limit both read included.
+TEST_F(FactorialBlock, AgreesWithTheFormulaLanguagesFactorial) {
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  for (const double x :
+       {-3.0,         -1.0, -0.5,      -0.0,       0.0,
+        0.5,          1.0,  2.5,       3.7,        2.9999999999999996,
+        16.99,        17.0, 17.5,      18.0,       171.0,
+        4294967301.0, 1e20, kInfinity, -kInfinity, std::numeric_limits<double>::quiet_NaN()}) {
+    double value = 0.0;
+    const bool computed = Factorial(x, value);
+    result.got.clear();
+    error.got.clear();
+    Press(Real(x));
+    ASSERT_EQ(result.got.size(), computed ? 1u : 0u) << x;
+    EXPECT_EQ(error.got.size(), computed ? 0u : 1u) << x;
+    if (computed) {
+      EXPECT_EQ(AsReal(result.got.back()), value) << x;
+    }
+  }
 }
 
 TEST_F(FactorialBlock, ReadsXOncePerKey) {

@@ -141,6 +141,42 @@ TEST(FormulaLanguage, FiniteChecksLeaveSmallValuesAlone) {
   });
 }
 
+// "!" computes what the x! key does: its operand cut to the whole number its text begins with,
+// n! for n from 0 to 17, an error for any other n.
+TEST(FormulaLanguage, FactorialIsTheKeys) {
+  RunValues({
+      {"5!", 120},
+      {"0!", 1},
+      {"17!", 355687428096000.0},
+      {"2^3!", 64},  // tighter than "^" ...
+      {"3!^2", 36},
+      {"-3!", -6},  // ... and than the sign
+      {"(2+1)!", 6},
+      {"%1!", 6},
+      {"sqrt(9)!", 6},
+      {"3!-1", 5},  // a sign after "!" is an operator
+      {"3 ! * 2", 12},
+      {"2.5!", 2},  // the digits before the point, no rounding
+      {"3.7!", 6},
+      {"(-0.5)!", 1},     // "-0.5" begins with -0
+      {"(3-1e-15)!", 6},  // its text, to fifteen digits, is "3"
+  });
+  RunErrors({
+      {"171!", 1},
+      {"18!", 1},
+      {"(-3)!", 1},
+      {"(-1)!", 1},
+      {"(2^32+5)!", 1},  // beyond 32 bits: out of range, not 5!
+      {"1e999!", 1},
+      {"5!!", 0},  // not (5!)!: elsewhere "!!" is the double factorial
+      {"171!!", 0},
+      {"(5!!)", 0},
+      {"!", 0},
+      {"!5", 0},
+      {"2*-3!", 0},
+  });
+}
+
 TEST(FormulaLanguage, NamesAreLowerCasedAndHighBytesKept) {
   RunValues({{"SQRT(9)", 3}, {"Max(1,2)", 2}});
   RunErrors({{"\xC0x", 0}, {"s\xE9n(1)", 0}, {"sqrt\xC0(1)", 0}});
