@@ -1,6 +1,5 @@
 #include "app/ScriptDriver.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <istream>
 #include <optional>
@@ -15,6 +14,7 @@
 #include "calculator/Face.h"
 #include "containers/WiringListing.h"
 #include "toolkit/PanelPaint.h"
+#include "toolkit/ReadingOrder.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv {
@@ -232,7 +232,8 @@ class TScript {
   }
 
   // What a screen reader finds: every open window, in the order they were made, each with its
-  // visible controls depth first in Tab order. A hidden control hides its subtree from it too.
+  // visible controls depth first in reading order (ReadingOrder.h). A hidden control hides its
+  // subtree from it too.
   void Accessible() const {
     for (const TControl* window : form_->FormControl()->Parent()->Children()) {
       if (window->Kind() == TControlKind::Form && window->Visible()) PrintAccessible(*window);
@@ -247,12 +248,11 @@ class TScript {
     const std::string text = control.AccessibleText();
     if (!text.empty()) out_ << ' ' << text;
     out_ << '\n';
-    std::vector<TControl*> children = control.Children();
-    std::stable_sort(children.begin(), children.end(),
-                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-    for (const TControl* child : children) {
-      if (child->Visible() && child->Kind() != TControlKind::Form) PrintAccessible(*child);
+    std::vector<TControl*> children;
+    for (TControl* child : control.Children()) {
+      if (child->Visible() && child->Kind() != TControlKind::Form) children.push_back(child);
     }
+    for (const TControl* child : InReadingOrder(children)) PrintAccessible(*child);
   }
 
   std::istream& in_;

@@ -11,7 +11,6 @@
 #include <FL/Fl_Window.H>
 #include <atk-bridge.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <functional>
@@ -21,6 +20,7 @@
 #include <utility>
 #include <vector>
 
+#include "toolkit/ReadingOrder.h"
 #include "toolkit/fltk/AccessibilityBus.h"
 #include "toolkit/fltk/AccessibilityModule.h"
 #include "toolkit/fltk/AccessibilityObjects.h"
@@ -205,9 +205,7 @@ std::vector<TControl*> ExposedChildren(TControl* control) {
       children.push_back(child);
     }
   }
-  std::stable_sort(children.begin(), children.end(),
-                   [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
-  return children;
+  return InReadingOrder(children);
 }
 
 void Defer(std::function<void()> action) {

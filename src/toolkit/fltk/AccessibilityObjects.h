@@ -57,7 +57,8 @@ std::string Utf8(std::string_view text);
 // The object of the control, made on first need (borrowed); null for the application window.
 AtkObject* AccessibleOf(TControl* control);
 AtkObject* RootAccessible();
-// The forms on screen, and a control's children as clients see them, in tab order.
+// The forms on screen, and a control's children as clients see them, in reading order
+// (ReadingOrder.h): both the count and each child's index come from these.
 std::vector<TControl*> ShownForms();
 std::vector<TControl*> ExposedChildren(TControl* control);
 // Runs `action` from FLTK's loop, after GLib's dispatch has returned.
