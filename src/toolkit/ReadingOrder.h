@@ -5,12 +5,12 @@
 // Two controls stand in one row when the centre line of one crosses the other (the middle of its
 // height lies within the other's top and bottom), so rows whose tops differ by a few pixels, or
 // that overlap by a few, are still told apart as the eye tells them; a chain of such pairs is one
-// row. A tall control beside several rows (a pad of keys, a column
-// of keys) joins them into one band, which is read in columns, told apart the same way (the
-// middle of one's width lies within the other's left and right), left to right, each column
-// again top to bottom in rows; side by side columns whose rows line up (together they have as
-// many rows as each alone) are one column, as the eye reads a keypad across a gap between its
-// keys. A group that neither rows nor columns divide is read from the left.
+// row. A tall control beside several rows (a pad of keys, a column of keys) joins them into one
+// band, which is read in columns, told apart the same way (the middle of one's width lies within
+// the other's left and right), left to right, each column again top to bottom in rows; side by side
+// columns whose rows line up (together they have as many rows as each alone) are one column, as the
+// eye reads a keypad across a gap between its keys. A group that neither rows nor columns divide is
+// read from the left.
 //
 // Defined here in full because the accessibility module takes the toolkit from the program that
 // loads it, which carries only what the program itself calls.
