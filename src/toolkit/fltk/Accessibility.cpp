@@ -4,11 +4,17 @@
 // The bus is found by AccessibilityBus.h, never holding up the window; once found its address
 // is handed to ATK's bridge, which then does not look itself (its own look-up would wait for
 // ever on a session bus that never answers). What changed is told by AccessibilityReporter.h.
+//
+// The keys pressed in our windows go to the bridge's key listeners before the windows see them,
+// as a toolkit's keys go: a screen reader learns from them that what follows is the user's doing
+// (Orca forgets the window it had as active only on such a change), and takes its own commands,
+// which then go no further.
 
 #include "toolkit/fltk/Accessibility.h"
 
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
+#include <FL/x.H>
 #include <atk-bridge.h>
 
 #include <cstdlib>
@@ -51,6 +57,10 @@ class TAccessibilityBridge {
   static void RetellFocus(void* self);
   static int DispatchEvent(int event, Fl_Window* window);
   static AtkObject* UtilRoot();
+  static guint UtilAddKeyListener(AtkKeySnoopFunc listener, gpointer data);
+  static void UtilRemoveKeyListener(guint id);
+  // Tells the key listeners of the key event being dispatched; true when one of them took it.
+  bool KeyTaken();
   static const gchar* UtilToolkitName() { return "JUV Calc FLTK"; }
   static const gchar* UtilToolkitVersion() { return JUV_VERSION; }
   void BusAnswered(const std::string& address);
@@ -64,6 +74,13 @@ class TAccessibilityBridge {
   std::deque<std::function<void()>> actions_;
   bool actionsDue_ = false;
   Fl_Event_Dispatch previousDispatch_ = nullptr;
+  struct TKeyListener {
+    guint Id;
+    AtkKeySnoopFunc Listener;
+    gpointer Data;
+  };
+  std::vector<TKeyListener> keyListeners_;
+  guint lastKeyListener_ = 0;
 };
 
 // The process's one bridge. ATK asks for the application's root, and FLTK hands every event to
@@ -89,6 +106,7 @@ void TAccessibilityBridge::Stop() {
     atk_bridge_adaptor_cleanup();
     Fl::event_dispatch(previousDispatch_);
   }
+  keyListeners_.clear();
   query_.Stop();
   reporter_.Stop();
   loop_.reset();
@@ -119,16 +137,62 @@ void TAccessibilityBridge::RetellFocus(void* self) {
 }
 
 int TAccessibilityBridge::DispatchEvent(int event, Fl_Window* window) {
+  if ((event == FL_KEYDOWN || event == FL_KEYUP) && g_bridge.KeyTaken()) return 1;
   const int handled = g_bridge.previousDispatch_ ? g_bridge.previousDispatch_(event, window)
                                                  : Fl::handle_(event, window);
-  // The window manager gave one of the forms the keyboard focus.
-  if (event == FL_FOCUS && window && !window->parent()) g_bridge.reporter_.RetellFocus();
+  // The window manager gave one of the forms the desktop's focus, or took it to another window.
+  if ((event == FL_FOCUS || event == FL_UNFOCUS) && window && !window->parent()) {
+    g_bridge.reporter_.DesktopFocus(window, event == FL_FOCUS);
+  }
   g_bridge.reporter_.Flush();
   return handled;
 }
 
 AtkObject* TAccessibilityBridge::UtilRoot() {
   return g_bridge.reporter_.Root();
+}
+
+guint TAccessibilityBridge::UtilAddKeyListener(AtkKeySnoopFunc listener, gpointer data) {
+  g_bridge.keyListeners_.push_back({++g_bridge.lastKeyListener_, listener, data});
+  return g_bridge.lastKeyListener_;
+}
+
+void TAccessibilityBridge::UtilRemoveKeyListener(guint id) {
+  std::erase_if(g_bridge.keyListeners_, [id](const TKeyListener& l) { return l.Id == id; });
+}
+
+// The key as GTK hands it to ATK: the keysym with the modifiers applied, the text it types, or
+// the keysym's name where it types nothing printable, and the hardware code, by which Orca
+// matches its commands.
+bool TAccessibilityBridge::KeyTaken() {
+  if (keyListeners_.empty() || !fl_xevent ||
+      (fl_xevent->type != KeyPress && fl_xevent->type != KeyRelease)) {
+    return false;
+  }
+  XKeyEvent key = fl_xevent->xkey;
+  KeySym keysym = NoSymbol;
+  XLookupString(&key, nullptr, 0, &keysym, nullptr);
+  std::string text =
+      Fl::event_length() > 0 ? std::string(Fl::event_text(), Fl::event_length()) : std::string();
+  const gunichar first = text.empty() ? 0 : g_utf8_get_char_validated(text.c_str(), -1);
+  if (key.type == KeyRelease || first == 0 || first == static_cast<gunichar>(-1) ||
+      first == static_cast<gunichar>(-2) || !g_unichar_isprint(first)) {
+    const char* name = XKeysymToString(keysym);
+    text = name ? name : "";
+  }
+  AtkKeyEventStruct event{};
+  event.type = key.type == KeyPress ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+  event.state = key.state;
+  event.keyval = static_cast<guint>(keysym);
+  event.string = text.data();
+  event.length = static_cast<gint>(text.size());
+  event.keycode = static_cast<guint16>(key.keycode);
+  event.timestamp = static_cast<guint32>(key.time);
+  bool taken = false;
+  // A listener may come or go while it is told.
+  const std::vector<TKeyListener> listeners = keyListeners_;
+  for (const TKeyListener& l : listeners) taken = l.Listener(&event, l.Data) != 0 || taken;
+  return taken;
 }
 
 void TAccessibilityBridge::Begin(void* self) {
@@ -165,6 +229,8 @@ void TAccessibilityBridge::Connect(const std::string& address) {
   util->get_root = UtilRoot;
   util->get_toolkit_name = UtilToolkitName;
   util->get_toolkit_version = UtilToolkitVersion;
+  util->add_key_event_listener = UtilAddKeyListener;
+  util->remove_key_event_listener = UtilRemoveKeyListener;
   AtkObject* root = NewRootAccessible();
   if (!loop_) loop_ = std::make_unique<TGlibLoop>([this] { reporter_.Flush(); });
   reporter_.Begin(root);
@@ -195,6 +261,10 @@ AtkObject* RootAccessible() {
 
 std::vector<TControl*> ShownForms() {
   return g_bridge.Reporter().ShownForms();
+}
+
+bool Away(const TControl* form) {
+  return g_bridge.Reporter().Away(form);
 }
 
 std::vector<TControl*> ExposedChildren(TControl* control) {

@@ -861,7 +861,7 @@ std::uint64_t StatesOf(AtkObject* object) {
     if (onScreen) add(ATK_STATE_SHOWING);
   }
   if (model & AccessibleFocusable) add(ATK_STATE_FOCUSABLE);
-  if (model & AccessibleFocused) add(ATK_STATE_FOCUSED);
+  if ((model & AccessibleFocused) && !Away(form)) add(ATK_STATE_FOCUSED);
   if (model & AccessibleCheckable) add(ATK_STATE_CHECKABLE);
   if (model & AccessibleChecked) add(ATK_STATE_CHECKED);
   if (model & AccessibleEditable) add(ATK_STATE_EDITABLE);
@@ -875,7 +875,7 @@ std::uint64_t StatesOf(AtkObject* object) {
       break;
     case TControlKind::Form: {
       TControl* focused = control->Platform().Focused();
-      if (onScreen && focused && focused->Form() == form) add(ATK_STATE_ACTIVE);
+      if (onScreen && focused && focused->Form() == form && !Away(form)) add(ATK_STATE_ACTIVE);
       if (control->Style() & StyleThickFrame) add(ATK_STATE_RESIZABLE);
       break;
     }

@@ -61,6 +61,9 @@ AtkObject* RootAccessible();
 // (ReadingOrder.h): both the count and each child's index come from these.
 std::vector<TControl*> ShownForms();
 std::vector<TControl*> ExposedChildren(TControl* control);
+// The form's window lost the desktop's focus to another window and has not had it back: it is
+// not active, and its control with the model's focus is not focused.
+bool Away(const TControl* form);
 // Runs `action` from FLTK's loop, after GLib's dispatch has returned.
 void Defer(std::function<void()> action);
 

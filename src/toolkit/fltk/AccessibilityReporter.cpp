@@ -125,6 +125,7 @@ void TChangeReporter::Stop() {
   dirty_.clear();
   SetRef(focused_, nullptr);
   SetRef(activeFrame_, nullptr);
+  away_.clear();
   for (AtkObject* child : rootChildren_) g_object_unref(child);
   rootChildren_.clear();
   const auto objects = std::move(objects_);
@@ -221,7 +222,22 @@ void TChangeReporter::Changed(TControl* control, TSetting setting) {
   }
 }
 
+void TChangeReporter::DesktopFocus(const Fl_Window* window, bool focused) {
+  if (!on_) return;
+  for (TControl* form : ShownForms()) {
+    if (WidgetOf(form) != window) continue;
+    std::erase(away_, form);
+    if (!focused) away_.push_back(form);
+    focusChanged_ = true;
+  }
+}
+
+bool TChangeReporter::Away(const TControl* form) const {
+  return std::find(away_.begin(), away_.end(), form) != away_.end();
+}
+
 void TChangeReporter::Gone(TControl* control) {
+  std::erase(away_, control);
   const auto it = objects_.find(control);
   if (it == objects_.end()) return;
   AtkObject* object = it->second;
@@ -316,7 +332,7 @@ void TChangeReporter::Report(AtkObject* object, bool announce) {
 void TChangeReporter::ReportFocus() {
   TControl* control = platform_->Focused();
   TFormWindow* form = control ? control->Form() : nullptr;
-  if (!form || !form->OnScreen()) control = nullptr;
+  if (!form || !form->OnScreen() || Away(form)) control = nullptr;
   AtkObject* focused = control ? AccessibleOf(control) : nullptr;
   AtkObject* frame = control ? AccessibleOf(form) : nullptr;
   if (focused_ && focused_ != focused) {

@@ -3,6 +3,7 @@
 // so that what one user action did is told as one change, and two actions as two.
 #pragma once
 
+#include <FL/Fl_Window.H>
 #include <atk/atk.h>
 
 #include <unordered_map>
@@ -42,13 +43,20 @@ class TChangeReporter {
   void Changed(TControl* control, TSetting setting);
   // The keyboard focus moved.
   void FocusMoved() { focusChanged_ = true; }
+  // The window manager gave the top-level `window` the desktop's focus (`focused`), or took it
+  // to another window: the window is reported activated or deactivated, with its focused
+  // control, so that a screen reader names the window and the control again on the way back.
+  void DesktopFocus(const Fl_Window* window, bool focused);
+  // The form's window lost the desktop's focus and has not had it back (Away in
+  // AccessibilityObjects.h).
+  bool Away(const TControl* form) const;
   // The control is being destroyed.
   void Gone(TControl* control);
 
   // Tells clients what changed since the last report.
   void Flush();
-  // Tells the focus anew, as if it had just come: a client that missed it (the window took the
-  // focus before the bridge had learnt who listens) or that was told another window had it.
+  // Tells the focus anew, as if it had just come, for a client that missed it: the window took
+  // the focus before the bridge had learnt who listens.
   void RetellFocus();
 
  private:
@@ -68,8 +76,9 @@ class TChangeReporter {
   std::vector<AtkObject*> dirty_;  // referenced
   bool treeChanged_ = false;
   bool focusChanged_ = false;
-  AtkObject* focused_ = nullptr;      // referenced
-  AtkObject* activeFrame_ = nullptr;  // referenced
+  AtkObject* focused_ = nullptr;       // referenced
+  AtkObject* activeFrame_ = nullptr;   // referenced
+  std::vector<const TControl*> away_;  // forms whose windows lost the desktop's focus
 };
 
 }  // namespace juv::fltk
