@@ -14,7 +14,9 @@
 #  5. juvcalc.exe with the prefix's LogPixels at 192 dpi: a client area of 638 x 568, and the
 #     display's text drawn at twice its height, not the 96 dpi pixels enlarged;
 #  6. what a screen reader is told of juvcalc.exe's controls and results (accessible.sh);
-#  7. juvcalc.exe --high-contrast: the window in the system's colours, none of its own.
+#  7. juvcalc.exe --high-contrast: the window in the system's colours, none of its own;
+#  8. texts pasted into juvcalc.exe's entry field through the Windows clipboard by Ctrl+V,
+#     Shift+Insert and the context menu give their values, as on the desktop.
 # Screenshots land in the build directory.
 #
 #   tests/wine/run.sh [BUILD_DIR]      (default build-win32, as `make windows` leaves it)
@@ -359,6 +361,59 @@ if start_kept; then
   fi
 else
   fail "juvcalc.exe starts on a state folder"
+fi
+kill "$app" 2> /dev/null
+
+# --- 8. Pasting --------------------------------------------------------------------------------
+# Texts served on the X clipboard, which Wine hands the program as CF_UNICODETEXT, pasted into
+# the entry field in place of its text (selected by End and Shift+Home: the edit has no Ctrl+A),
+# by Ctrl+V, Shift+Insert and the field's context menu, then entered; Ctrl+C copies the display's
+# number. The X clipboard is Wine's once Ctrl+C copies.
+"${wine[@]}" "$build/juvcalc.exe" --no-state &
+app=$!
+wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+if [ -z "$wid" ]; then
+  fail "juvcalc.exe starts for the paste checks"
+else
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  cx=$((X + 3))
+  cy=$((Y + 3 + 19))
+  sleep 1
+  #       pasted             with                the number then
+  pastes=("1'414,2135623731" ctrl+v       "1414.2135623731"
+          "12 × 3"           shift+Insert "36"
+          "7 − 2="           menu         "5")
+  for ((i = 0; i < ${#pastes[@]}; i += 3)); do
+    printf '%s' "${pastes[i]}" | xclip -quiet -selection clipboard 2> /dev/null &
+    server=$!
+    for _ in $(seq 50); do
+      [ "$(xclip -o -selection clipboard 2> /dev/null)" = "${pastes[i]}" ] && break
+      sleep 0.1
+    done
+    xdotool key End shift+Home
+    if [ "${pastes[i + 1]}" = menu ]; then
+      # The context menu's Paste, by its mnemonic.
+      read -r x y <<< "$(centre EntryEdit)"
+      xdotool mousemove $((cx + x)) $((cy + y)) click 3
+      sleep 0.6
+      xdotool key p
+    else
+      xdotool key "${pastes[i + 1]}"
+    fi
+    sleep 0.6
+    xdotool key Return
+    sleep 0.6
+    kill "$server" 2> /dev/null
+    xdotool key ctrl+c
+    sleep 0.4
+    copied=$(xclip -o -selection clipboard 2> /dev/null)
+    [ "$copied" = "${pastes[i + 2]}" ] &&
+      pass "\"${pastes[i]}\" pasted by ${pastes[i + 1]} gives ${pastes[i + 2]}" ||
+      fail "\"${pastes[i]}\" pasted by ${pastes[i + 1]} gives ${pastes[i + 2]} (got \"$copied\")"
+  done
+  shot pasted
+  click 309 -10
+  wait_exit "$app"
 fi
 kill "$app" 2> /dev/null
 

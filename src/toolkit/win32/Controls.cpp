@@ -126,9 +126,17 @@ bool PasteNormalised(HWND edit) {
 
 // The entry field's procedure: a paste, however the user asks for it (Ctrl+V, Shift+Insert, the
 // context menu), reaches the edit as WM_PASTE; everything else goes the way of every subclassed
-// control.
+// control. Some edit controls (Wine's) paste on Shift+Insert without a WM_PASTE, so the key is
+// made one here.
 LRESULT CALLBACK EditProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_PASTE && !g_destroying && PasteNormalised(hwnd)) return 0;
+  if (!g_destroying) {
+    if (msg == WM_PASTE && PasteNormalised(hwnd)) return 0;
+    if (msg == WM_KEYDOWN && wParam == VK_INSERT && GetKeyState(VK_SHIFT) < 0 &&
+        GetKeyState(VK_CONTROL) >= 0 && GetKeyState(VK_MENU) >= 0) {
+      SendMessageW(hwnd, WM_PASTE, 0, 0);
+      return 0;
+    }
+  }
   return SubclassProc(hwnd, msg, wParam, lParam);
 }
 
