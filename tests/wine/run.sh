@@ -379,7 +379,7 @@ else
   cx=$((X + 3))
   cy=$((Y + 3 + 19))
   sleep 1
-  #       pasted             with                the number then
+  #       pasted             with         the number then
   pastes=("1'414,2135623731" ctrl+v       "1414.2135623731"
           "12 × 3"           shift+Insert "36"
           "7 − 2="           menu         "5")
