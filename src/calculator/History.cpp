@@ -95,8 +95,9 @@ std::string PositiveNumber(double value) {
 }
 
 // A notation of the formula language with %1, %2, ... standing for `values`, blanks left out.
-// A negative value is put in parentheses where the language would read its sign otherwise: after
-// an operator, which refuses it, and before "!", which binds tighter than the sign.
+// A negative value, negative zero included, is put in parentheses where the language would read
+// its sign otherwise: after an operator, which refuses it, and before "!", which binds tighter
+// than the sign ("-3!" is -(3!), and "-0!" would be -1 where the key gives 0! = 1).
 std::string Written(std::string_view notation, std::initializer_list<double> values) {
   std::string text;
   for (std::size_t i = 0; i < notation.size(); ++i) {
@@ -112,10 +113,21 @@ std::string Written(std::string_view notation, std::initializer_list<double> val
     const std::size_t next = notation.find_first_not_of(" \t", i + 2);
     const bool afterOperator = !text.empty() && text.back() != '(';
     const bool beforeFactorial = next != std::string_view::npos && notation[next] == '!';
-    text += value < 0 && (afterOperator || beforeFactorial) ? "(" + number + ")" : number;
+    text += number[0] == '-' && (afterOperator || beforeFactorial) ? "(" + number + ")" : number;
     ++i;
   }
   return text;
+}
+
+// The number a key's notation writes for X. Most keys compute with X's value, but x! cuts X's
+// text to a whole number, and a typed X can hold more digits than the text of its value keeps:
+// "2.9999999999999999" is cut to 2, while its value, written as 3 to fifteen digits, is cut to 3.
+// Such an X is written as the number the key took, so that the entry reads back.
+double KeyOperand(std::string_view notation, const TData& x) {
+  const double value = AsReal(x);
+  if (notation.find('!') == std::string_view::npos) return value;
+  const std::int32_t taken = ParseInteger(AsText(x).view());
+  return ParseInteger(FormatReal(value)) == taken ? value : taken;
 }
 
 std::string Trimmed(std::string text) {
@@ -129,8 +141,9 @@ std::string FormulaNumber(double value) {
   if (std::isnan(value)) return "nan";
   // The language has no word for infinity, but a literal beyond the range of reals reads as one.
   if (std::isinf(value)) return value > 0 ? "1e999" : "-1e999";
-  if (value < 0) return "-" + PositiveNumber(-value);
-  return PositiveNumber(value);  // -0 too: the literal 0 reads as an equal value
+  // A negative zero keeps its sign, which the literal -0 reads back.
+  if (std::signbit(value)) return "-" + PositiveNumber(-value);
+  return PositiveNumber(value);
 }
 
 void THistory::Restore(std::vector<THistoryEntry> entries) {
@@ -199,7 +212,9 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, THistory& history)
       if (!key) throw std::logic_error(std::string("the tape finds no key ") + row.Role);
       const char* notation = row.Tape;
       taps_.Splice(key->OutClick, [this, notation](TData&, TPass pass) {
-        keyLeft_ = Written(notation, {X()});
+        TData x;
+        network_.XValue->ValValue(x, 0);
+        keyLeft_ = Written(notation, {KeyOperand(notation, x)});
         pass();
         keyLeft_.clear();
       });

@@ -6,7 +6,7 @@
 //   a typed formula       as typed                 sqrt(2)*10^3
 //   an operation          Y op X, the Y and X used  12+5, 12+(-5), 8~3 (D), 8@3 (O)
 //   Sqrt, x^2             sqrt(X), sqr(X)           sqrt(9), sqr(3)
-//   x!                    X!                        5!  (the one kind the language cannot say)
+//   x!                    X!                        5!, (-3)!
 //
 // Digit entry, "/-/", "C" (and the operation it completes against its 0), "<=", "YX", the
 // memory keys and the clock make no entry.
