@@ -260,6 +260,8 @@ int TEditWidget::handle(int event) {
       if (key != 0) control_->UserKeyUp(key);
       return 1;
     }
+    case FL_PASTE:
+      return Paste();
     default:
       return Fl_Input::handle(event);
   }
