@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Every history entry's LEFT, typed into a fresh calculator's entry field, gives its RESULT again:
-# a session that makes negative zeros (/-/ on 0, 0 times a negative number) and random sessions
-# of keys and formulas, then each entry they made typed back in. A typed formula's result is
-# rounded to a multiple of 10^-15 before it is shown and a key's result is not, so the two may
-# differ in the fifteenth digit; such a pair is counted apart, and every other difference fails.
+# a session of hard cases (negative zeros, a long typed X before x!) and random sessions of keys
+# and formulas, then each entry they made typed back in. A typed formula's result is rounded to a
+# multiple of 10^-15 before it is shown and a key's result is not, so the two may differ in the
+# fifteenth digit; such a pair is counted apart, and every other difference fails.
 #   history-roundtrip.sh DRIVER [SESSIONS]
 set -uo pipefail
 driver=$1
@@ -52,9 +52,11 @@ check_entries() {
   done <"$work/entries"
 }
 
-# A negative zero as X and as a result, before every key that writes X and after operators.
+# A negative zero as X and as a result, before every key that writes X and after operators; and
+# x! of a typed X with more digits than its value's text keeps, which cuts to 2 where 3 would.
 printf 'click %s\n' 0 /-/ x! 0 /-/ Sqrt 0 /-/ x^2 C 0 /-/ + 0 /-/ = C 0 /-/ D 5 = \
-  C 5 x 0 /-/ = C 0 x 1 /-/ = x! C 0 x 1 /-/ = + 2 = >"$work/script"
+  C 5 x 0 /-/ = C 0 x 1 /-/ = x! C 0 x 1 /-/ = + 2 = \
+  C 2 , 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 9 x! >"$work/script"
 check_entries
 for s in $(seq 1 "$sessions"); do
   : >"$work/script"
