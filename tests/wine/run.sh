@@ -5,9 +5,10 @@
 #  2. juvcalc.exe under Xvfb: found by its title, outer size 325 x 309, keys clicked with xdotool
 #     change the display as they should, Enter in the entry field evaluates a typed formula, the
 #     entry field has the focus at start, shortcuts press keys (C's, /-/'s), Ctrl+C copies the
-#     display's number, Ctrl+H opens the history window beside the calculator and Enter in it
-#     puts an entry into the entry field, F1 hands the build's guide.html to the program .html
-#     files open with, closing the window ends the program with exit code 0;
+#     display's number, typing on a focused key presses keys and the arrows move between keys,
+#     Ctrl+H opens the history window beside the calculator and Enter in it puts an entry into
+#     the entry field, F1 hands the build's guide.html to the program .html files open with,
+#     closing the window ends the program with exit code 0;
 #  3. juvcalc.exe --state-dir: M and the angle mode written to its state file, and there again
 #     after a restart;
 #  4. juvcalc.exe /i: the "Ozmik Info" box, and exit code 0 after OK;
@@ -238,6 +239,26 @@ else
   sleep 0.4
   copied=$(xclip -o -selection clipboard 2> /dev/null)
   [ "$copied" = "-7" ] && pass "Ctrl+C copies -7" || fail "Ctrl+C copies -7 (got \"$copied\")"
+  # Typing on a focused key (still 7) presses the keys: after C, 7*6 and Return give 42. From 1
+  # the arrows Right, Right, Down and Left come to 5, which Space presses.
+  xdotool key Escape
+  sleep 0.4
+  xdotool type --delay 50 '7*6'
+  xdotool key Return
+  sleep 0.6
+  xdotool key ctrl+c
+  sleep 0.4
+  copied=$(xclip -o -selection clipboard 2> /dev/null)
+  [ "$copied" = 42 ] && pass "7*6 and Return typed on a key give 42" ||
+    fail "7*6 and Return typed on a key give 42 (got \"$copied\")"
+  press KeyOne
+  xdotool key --delay 50 Right Right Down Left space
+  sleep 0.6
+  xdotool key ctrl+c
+  sleep 0.4
+  copied=$(xclip -o -selection clipboard 2> /dev/null)
+  [ "$copied" = 15 ] && pass "from 1 the arrows and Space press 5" ||
+    fail "from 1 the arrows and Space press 5 (got \"$copied\")"
   press KeyClear
   shot clear
   crop d-clear clear Display
