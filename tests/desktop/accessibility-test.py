@@ -4,9 +4,10 @@
     accessibility-test.py CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL
 
 CASE tree: the application's tree holds the controls juvcalc-script's `accessible` lists, in the
-same order, with the same roles, names, states and texts; keys pressed through the Action
-interface give the display's result and announce it; a formula set through EditableText and
-Enter computes; "G" through its action becomes checked; closed, the program ends with 0.
+same order, with the same roles, names, states and texts, the keys as the eye reads them; keys
+pressed through the Action interface give the display's result and announce it; a formula set
+through EditableText and Enter computes; "G" through its action becomes checked; closed, the
+program ends with 0.
 CASE off: with NO_AT_BRIDGE=1 the program never appears on the bus.
 
 Every listener is registered before the program starts: the bridge sends only the events that
@@ -175,6 +176,24 @@ try:
         fail("the tree differs from juvcalc-script's:\n" +
              "\n".join(difflib.unified_diff(expected, got, "juvcalc-script", "AT-SPI",
                                             lineterm="")))
+    # Read in the tree's order, the digits come 1 to 9, then 0, and the memory keys from MC down
+    # to M+; each object's index in its parent is where its parent lists it.
+    def place(node):
+        """The indices from the application down to the node."""
+        indices = []
+        while node.getRoleName() != "application":
+            index = node.getIndexInParent()
+            if node.parent[index] != node:
+                fail(f"{line_of(node)} says it is child {index} of its parent, which lists "
+                     f"{line_of(node.parent[index])} there")
+            indices.insert(0, index)
+            node = node.parent
+        return indices
+    for keys in (["1", "2", "3", "4", "5", "6", "7", "8", "9", "0"],
+                 ["MC", "MS", "MR", "M-", "M+"]):
+        places = [place(find(app, "push button", key)) for key in keys]
+        if places != sorted(places):
+            fail(f"the tree does not read {', '.join(keys)} in that order: {places}")
     frame = app[0]
     if frame.getRoleName() != "frame" or not frame.getState().contains(pyatspi.STATE_ACTIVE):
         fail(f"the first child is not the active frame: {line_of(frame)}")

@@ -6,8 +6,10 @@
 #   accessibility-test.sh CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL SHOTS_DIR
 #
 # CASE: tree, off (NO_AT_BRIDGE=1), no-bus (the bridge's module never loaded), gone-bus,
-# silent-bus, orca (Debian's Orca speaks each result computed from the keyboard; its SPEECH
-# OUTPUT lines are read from its debug log).
+# silent-bus, orca (Debian's Orca, beside a window manager, speaks each result computed from the
+# keyboard, names the window again after Alt+Tab away and back and when a second calculator
+# starts or goes, says each key the arrows move the focus to and a result typed on a focused key;
+# its SPEECH OUTPUT lines are read from its debug log).
 set -euo pipefail
 
 case_name=accessibility-$1
@@ -123,19 +125,51 @@ while True:
       kill -KILL "$orca_pid" 2>/dev/null || true
       wait "$orca_pid" 2>/dev/null || true
     }
-    trap 'stop_orca; cleanup' EXIT
+    trap 'stop_orca; kill "${wm_pid:-}" "${other_pid:-}" 2>/dev/null || true; cleanup' EXIT
     # Each wait below gives up only after a minute: a hang, not a slow machine.
     for _ in $(seq 600); do grep -q "Starting ATSPI registry" "$work/orca.log" 2>/dev/null && break; sleep 0.1; done
     grep -q "Starting ATSPI registry" "$work/orca.log" || fail "Orca did not start in 60 s: $(cat "$work/orca.out")"
+    # A window manager, for Alt+Tab, and another program's window to switch to.
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 600); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break; sleep 0.1; done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id" || fail "openbox did not start in 60 s: $(cat "$work/openbox.log")"
+    xmessage -geometry +0+0 "another program" &
+    other_pid=$!
+    find_window xmessage >/dev/null || fail "no xmessage window"
+
+    # What Orca said from line $from of its log on, matching $1 (a pattern after the quote).
+    from=0
+    heard() { tail -n +"$((from + 1))" "$work/orca.log" | grep -c "SPEECH OUTPUT: '$1" || true; }
+    listen() { from=$(wc -l <"$work/orca.log"); }
+    # Waits for Orca to say something matching $1 since `listen`; $2 tells what it should have.
+    expect_heard() {
+      for _ in $(seq 600); do [ "$(heard "$1")" -ge 1 ] && return 0; sleep 0.1; done
+      fail "Orca did not $2 in 60 s; it said: $(tail -n +"$((from + 1))" "$work/orca.log" | grep "SPEECH OUTPUT")"
+    }
+    # Waits for the desktop's focus to be on window $1 (or, with "not", elsewhere).
+    focus_on() {
+      local now
+      for _ in $(seq 600); do
+        now=$(xdotool getwindowfocus 2>/dev/null || true)
+        if [ "$1" = not ] && [ "$now" != "$2" ]; then return 0; fi
+        if [ "$1" != not ] && [ "$now" = "$1" ]; then return 0; fi
+        sleep 0.1
+      done
+      fail "the focus did not move as Alt+Tab or the window manager should have moved it"
+    }
+
     start_calc --no-state
     win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window"
+    accessible=$(printf 'accessible\n' | "$script")
+    frame=$(sed -n 's/^accessible: frame "\([^"]*\)".*/\1/p' <<<"$accessible" | head -1)
     result=$(printf 'type 12+5\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
     result=${result% }
     # Said twice: after Enter, and after Enter again, the same result being news again.
     spoken() { grep -c "SPEECH OUTPUT: '.*$(sed 's/[.]/[.]/g' <<<"$result")'" "$work/orca.log" || true; }
     xdotool windowfocus --sync "$win"
     # The entry field, focused at start, is said by its name, as juvcalc-script's tree has it.
-    entry=$(printf 'accessible\n' | "$script" | sed -n 's/^accessible: entry "\([^"]*\)".*/\1/p')
+    entry=$(sed -n 's/^accessible: entry "\([^"]*\)".*/\1/p' <<<"$accessible")
     [ -n "$entry" ] || fail "juvcalc-script lists no entry field"
     for _ in $(seq 600); do grep -q "SPEECH OUTPUT: '.*$entry" "$work/orca.log" && break; sleep 0.1; done
     xdotool type --delay 50 "12+5"
@@ -145,6 +179,51 @@ while True:
       [ "$(spoken)" -ge "$times" ] ||
         fail "Orca did not say \"$result\" (time $times) in 60 s; it said: $(grep "SPEECH OUTPUT" "$work/orca.log")"
     done
+
+    # Alt+Tab to the other program and back: the window is named again.
+    xdotool key alt+Tab
+    focus_on not "$win"
+    listen
+    xdotool key alt+Tab
+    focus_on "$win"
+    expect_heard "$frame frame" "name the window after Alt+Tab back"
+
+    # A second calculator is named as it starts, and the first again once it has gone. (Orca
+    # takes two windows of one name, role and place for one: the first moves aside.)
+    xdotool windowmove --sync "$win" 0 0
+    listen
+    "$juvcalc" --no-state >"$work/calc2.out" 2>&1 &
+    second_pid=$!
+    focus_on not "$win"
+    expect_heard "$frame frame" "name the second calculator"
+    listen
+    second=$(xdotool search --onlyvisible --name "^JUV Calc 0[.]94 for QVA\$" | grep -vx "$win" | head -1)
+    "$tool" close "$second"
+    wait "$second_pid" || fail "the second calculator ended with $?"
+    focus_on "$win"
+    expect_heard "$frame frame" "name the first calculator once the second had gone"
+
+    # Tab to "1"; the arrows walk the keypad by position, each key said as it takes the focus.
+    tabs=$(printf 'key Tab\naccessible\n%.0s' $(seq 60) | "$script" |
+      awk '/^accessible: frame /{n++} /^accessible: push button "1" .*focused/ && !t{t=n} END{print t}')
+    [ -n "$tabs" ] || fail "no Tab of 60 from the start focuses 1"
+    listen
+    for _ in $(seq "$tabs"); do xdotool key Tab; sleep 0.1; done
+    expect_heard "1 " "say 1 after $tabs Tabs"
+    for step in Right:2 Right:3 Down:6 Left:5; do
+      listen
+      xdotool key "${step%:*}"
+      expect_heard "${step#*:} " "say ${step#*:} after ${step%:*}"
+    done
+
+    # Typed with a key focused, a formula computes, and its result is said.
+    result=$(printf 'type 7*6\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
+    result=${result% }
+    listen
+    xdotool type --delay 50 "7*6"
+    xdotool key Return
+    expect_heard ".*${result//./[.]}'" "say \"$result\" after 7*6 Enter typed on a key"
+
     "$tool" close "$win"
     wait_exit
     [ "$exit_code" = 0 ] || fail "exit code $exit_code after closing the window, not 0"
