@@ -2,6 +2,24 @@
 # Start-up cost of juvcalc beside xcalc (Debian x11-apps), both under one private Xvfb.
 #
 #   bench/startup.sh [JUVCALC] [RUNS] [JUVCALC...]   defaults: build/src/app/juvcalc, 15 runs each
+#   bench/startup.sh --instructions [JUVCALC...]     default: build/src/app/juvcalc
+#
+# With --instructions each program runs once under callgrind (valgrind), whole process, with no
+# window manager and no session bus, and ends as soon as its first frame is complete
+# (JUV_BENCH_FIRST_FRAME=1, a switch for benchmarks only); printed are the instructions to that
+# frame and, inclusive, the ones under fontconfig's loading of the user's configuration
+# (FcInitLoadConfigAndFonts), under Xft's font matching (XftFontMatch: FLTK opening each face at
+# each size), under its two costly steps (FcConfigSubstitute, FcFontMatch; where the first of them
+# loads the configuration, its count includes that) and under XOpenIM (FLTK opening the locale's
+# input method), with the calls of each. Each run takes a few seconds.
+# Before and after each face was matched once (the static build, Debian 12's fontconfig files,
+# C.UTF-8): total 67.3M -> 51.8M; configuration load 28.2M -> 28.1M; XftFontMatch 50.4M in 11
+# calls -> 35.1M in 10 (3 of them matched); FcConfigSubstitute 11.2M in 11 -> 31.2M in 3 (3.1M
+# less the load); FcFontMatch 9.8M in 11 -> 2.6M in 3; XOpenIM 8.1M either way (FLTK opens the
+# input method with the display, Fl::disable_im() or not). The map time hardly moved: 46.3 ms
+# before and 47.5 ms after against xcalc's 120.9 ms (medians of 31 runs each, load average 4-5),
+# within the noise of a loaded machine; most of what comes before the map is the configuration
+# load and the input method.
 #
 # For each run: the time from just before the program is started until its window is mapped
 # (the MapNotify that xev sees on the root window); half a second after the map, once the window
@@ -32,12 +50,20 @@ if [ "${JUV_BENCH_BUS:-}" = 1 ] && [ -z "${JUV_BENCH_IN_BUS:-}" ]; then
 fi
 [ -n "${JUV_BENCH_IN_BUS:-}" ] || unset DBUS_SESSION_BUS_ADDRESS
 
+instructions=""
+if [ "${1:-}" = --instructions ]; then
+  instructions=1
+  shift
+fi
 juvcalc=${1:-build/src/app/juvcalc}
 runs=${2:-15}
 programs=("$juvcalc" "${@:3}")
+[ -z "$instructions" ] || programs=("$juvcalc" "${@:2}")
 settle=0.5
 
-for tool in Xvfb xev xprop xcalc; do
+tools=(Xvfb xev xprop xcalc)
+[ -z "$instructions" ] || tools=(Xvfb valgrind callgrind_annotate)
+for tool in "${tools[@]}"; do
   command -v "$tool" >/dev/null || { echo "startup.sh: $tool is missing (scripts/install-deps)" >&2; exit 2; }
 done
 for program in "${programs[@]}"; do
@@ -62,6 +88,41 @@ if [ -n "${JUV_BENCH_IN_BUS:-}" ]; then
   gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
     --method org.a11y.Bus.GetAddress >/dev/null
 fi
+
+# The instructions of one run of program $1 to its first frame, and under the functions that
+# matter at start-up, from callgrind's inclusive counts; the calls of each are summed from its
+# callers.
+count_instructions() {
+  local out="$work/callgrind.out"
+  XDG_STATE_HOME="$work/state" JUV_BENCH_FIRST_FRAME=1 \
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>"$work/valgrind.err" ||
+    { echo "startup.sh: $1 failed under callgrind: $(tail -3 "$work/valgrind.err")" >&2; exit 1; }
+  # Run where no source file is found, which would split a function's rows by its path.
+  (cd "$work" && callgrind_annotate --inclusive=yes --tree=caller --threshold=100 "$out") 2>/dev/null |
+    awk '
+      BEGIN { split("FcInitLoadConfigAndFonts XftFontMatch FcConfigSubstitute FcFontMatch XOpenIM",
+                    names, " ") }
+      function number(text) { gsub(",", "", text); return text + 0 }
+      / PROGRAM TOTALS/ { total = number($1) }
+      /^ *[0-9,]+ \([ 0-9.]+%\)  </ {
+        if (match($0, /\(([0-9,]+)x\)/)) calls_seen += number(substr($0, RSTART + 1, RLENGTH - 3))
+        next
+      }
+      /^ *[0-9,]+ \([ 0-9.]+%\)  \*  / {
+        for (i in names) {
+          if (index($0, ":" names[i] " [") && number($1) > inclusive[names[i]]) {
+            inclusive[names[i]] = number($1)
+            calls[names[i]] = calls_seen
+          }
+        }
+      }
+      /^$/ { calls_seen = 0 }
+      END {
+        printf "%.1fM", total / 1e6
+        for (i = 1; i <= 5; i++) printf " %.1fM/%d", inclusive[names[i]] / 1e6, calls[names[i]]
+        printf "\n"
+      }'
+}
 
 # One run of "$@": prints "<milliseconds to map> <peak RSS in kB> <RSS in kB> <CPU ms>".
 measure() {
@@ -100,6 +161,18 @@ measure() {
 }
 
 median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+if [ -n "$instructions" ]; then
+  echo "instructions to the first frame (callgrind), under Xvfb $DISPLAY; inclusive/calls"
+  printf '%-40s %8s %13s %13s %13s %13s %13s\n' program total "config load" XftFontMatch \
+    FcConfigSubst FcFontMatch XOpenIM
+  for program in "${programs[@]}"; do
+    read -r total load match substitute fontmatch im <<<"$(count_instructions "$program")"
+    printf '%-40s %8s %13s %13s %13s %13s %13s\n' "$program" "$total" "$load" "$match" \
+      "$substitute" "$fontmatch" "$im"
+  done
+  exit 0
+fi
 
 : >"$work/xcalc"
 for k in "${!programs[@]}"; do : >"$work/juvcalc$k"; done
