@@ -1,7 +1,8 @@
 // The desktop backend's control fonts: the FLTK faces registered for their names and styles
 // (fontconfig picks the font behind each), opened at the backend's scale, and the "Symbol" face
-// that shows letters as Greek. The registry of faces is the one state kept here, filled as fonts
-// are first asked for.
+// that shows letters as Greek. The registry of faces and each face as fontconfig matched it (FLTK
+// opens each size of a face from that one match) are the state kept here, filled as fonts are
+// first asked for.
 #pragma once
 
 #include <FL/Enumerations.H>
