@@ -189,8 +189,16 @@ std::int32_t THeadlessPlatform::KeyOfChar(char ch) {
 
 void THeadlessPlatform::PressKey(TControl* control, std::int32_t key, char ch) {
   AsMessage([&] {
-    if (control->UserKeyDown(key) && ch != 0) control->UserChar(ch);
+    const bool down = control->UserKeyDown(key);
+    if (down && ch != 0) control->UserChar(ch);
     control->UserKeyUp(key);
+    // Space released on a key or radio button presses it, as on the desktops, unless the key
+    // press was taken on the way down.
+    const TControlKind kind = control->Kind();
+    if (down && key == VkSpace &&
+        (kind == TControlKind::Button || kind == TControlKind::RadioBox)) {
+      control->UserClick();
+    }
   });
 }
 
