@@ -216,7 +216,13 @@ while True:
       expect_heard "${step#*:} " "say ${step#*:} after ${step%:*}"
     done
 
-    # Typed with a key focused, a formula computes, and its result is said.
+    # Typed with a key focused, a formula computes, and its result is said: Escape first clears
+    # the 17 that the digits would go on.
+    result=$(printf 'click C\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
+    result=${result% }
+    listen
+    xdotool key Escape
+    expect_heard ".*${result//./[.]}'" "say \"$result\" after Escape typed on a key"
     result=$(printf 'type 7*6\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
     result=${result% }
     listen
