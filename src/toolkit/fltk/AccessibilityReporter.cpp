@@ -198,6 +198,8 @@ void TChangeReporter::Changed(TControl* control, TSetting setting) {
       treeChanged_ = true;
       focusChanged_ = true;
       MarkTree(control);
+      // A form shown again has the focus the window manager gives it then.
+      if (setting == TSetting::Hide || setting == TSetting::Close) std::erase(away_, control);
       break;
     case TSetting::Text:
       if (control->Announces()) {

@@ -3,13 +3,14 @@
 // so that what one user action did is told as one change, and two actions as two.
 #pragma once
 
-#include <FL/Fl_Window.H>
 #include <atk/atk.h>
 
 #include <unordered_map>
 #include <vector>
 
 #include "toolkit/Control.h"
+
+class Fl_Window;
 
 namespace juv {
 class TFltkPlatform;
