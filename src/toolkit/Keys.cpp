@@ -71,8 +71,10 @@ bool AllDigits(std::string_view text) {
 // The key alone, without modifiers; 0 for no key of that name.
 std::int32_t KeyOfName(std::string_view name) {
   if (name.size() == 1) {
+    // A letter, a digit or the character a key types without Shift ("/", "=", ","); a space
+    // is named by its word.
     const char ch = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    return (ch >= 'a' && ch <= 'z') || (ch >= '0' && ch <= '9') ? VirtualKeyOfUnshiftedChar(ch) : 0;
+    return ch == ' ' ? 0 : VirtualKeyOfUnshiftedChar(ch);
   }
   for (const TNamedKey& key : kNamedKeys) {
     if (SameLetters(name, key.Name)) return key.Key;
@@ -164,7 +166,10 @@ std::string KeyPressName(const TKeyPress& press) {
   if (press.Key >= FunctionKey(1) && press.Key <= FunctionKey(24)) {
     return name + "F" + std::to_string(press.Key - FunctionKey(1) + 1);
   }
-  return name + static_cast<char>(press.Key);  // a letter's or digit's code is its character
+  // A letter's code is its capital; any other key is named by what it types without Shift.
+  if (press.Key >= 'A' && press.Key <= 'Z') return name + static_cast<char>(press.Key);
+  const char typed = CharOfKey(press.Key, false);
+  return typed != 0 ? name + typed : std::string();
 }
 
 }  // namespace juv

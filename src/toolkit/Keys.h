@@ -91,10 +91,10 @@ struct TKeyPress {
 };
 
 // A key press by name, as scripts and the user's guide write one: the modifiers, each with a "+"
-// after it ("Ctrl+", "Shift+", "Alt+", each at most once), then the key: a letter, a digit,
-// Escape, Return (or Enter), Tab, BackSpace (or Backspace), Delete, Space, Up, Down, Left, Right,
-// Home, End, PageUp, PageDown, F1 to F12. Case does
-// not matter. Nothing for any other name.
+// after it ("Ctrl+", "Shift+", "Alt+", each at most once), then the key: a letter, a digit, the
+// character another key of the US layout types without Shift ("/", "=", ","), Escape, Return (or
+// Enter), Tab, BackSpace (or Backspace), Delete, Space, Up, Down, Left, Right, Home, End, PageUp,
+// PageDown, F1 to F12. Case does not matter. Nothing for any other name.
 std::optional<TKeyPress> ParseKeyName(std::string_view name);
 
 // The name ParseKeyName reads, as users read it: "Ctrl+M", "F9", "Escape", "Ctrl+Backspace".

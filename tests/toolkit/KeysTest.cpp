@@ -130,12 +130,18 @@ TEST(KeysTest, KeyNamesGiveTheKeyAndItsModifiers) {
            Case{"Ctrl+M", 'M', MkControl},
            Case{"ctrl+m", 'M', MkControl},
            Case{"Shift+8", '8', MkShift},
+           Case{"/", VkSlash, 0},
+           Case{"=", VkEquals, 0},
+           Case{"Shift+=", VkEquals, MkShift},
+           Case{",", VkComma, 0},
+           Case{"-", VkMinus, 0},
            Case{"Alt+Shift+Ctrl+Q", 'Q', MkAlt | MkShift | MkControl},
        }) {
     SCOPED_TRACE(c.name);
     const std::optional<TKeyPress> press = ParseKeyName(c.name);
     ASSERT_TRUE(press.has_value());
     EXPECT_EQ(*press, (TKeyPress{c.key, c.modifiers}));
+    EXPECT_EQ(ParseKeyName(KeyPressName(*press)), press) << KeyPressName(*press);
   }
 }
 
