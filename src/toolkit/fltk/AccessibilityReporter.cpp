@@ -71,7 +71,10 @@ void ReportText(AtkObject* object, const std::string& before, const std::string&
   }
 }
 
-void ReportCaret(AtkObject* object, TReported& reported) {
+// The entry field's caret and selection, told while it has the focus: a screen reader speaks a
+// selection change wherever it is, and the calculator changes the field's selection as keys are
+// pressed elsewhere. `tell` false: they are taken as known, as the focus comes to the field.
+void ReportCaret(AtkObject* object, TReported& reported, bool tell = true) {
   TControl* control = ControlOf(object);
   const auto* input = dynamic_cast<const Fl_Input*>(WidgetOf(control));
   if (!input) return;
@@ -85,12 +88,12 @@ void ReportCaret(AtkObject* object, TReported& reported) {
   const int end = chars(std::max(input->position(), input->mark()));
   if (caret != reported.Caret) {
     reported.Caret = caret;
-    g_signal_emit_by_name(object, "text-caret-moved", caret);
+    if (tell) g_signal_emit_by_name(object, "text-caret-moved", caret);
   }
   if (start != reported.SelectionStart || end != reported.SelectionEnd) {
     reported.SelectionStart = start;
     reported.SelectionEnd = end;
-    g_signal_emit_by_name(object, "text-selection-changed");
+    if (tell) g_signal_emit_by_name(object, "text-selection-changed");
   }
 }
 
@@ -309,7 +312,7 @@ void TChangeReporter::Report(AtkObject* object, bool announce) {
       ReportText(object, reported->Text, text);
       reported->Text = text;
     }
-    if (control->Kind() == TControlKind::Edit) ReportCaret(object, *reported);
+    if (control->Kind() == TControlKind::Edit && object == focused_) ReportCaret(object, *reported);
   }
   if (control->Kind() == TControlKind::ListBox) {
     const int index = static_cast<TListBoxControl*>(control)->ItemIndex();
@@ -355,6 +358,7 @@ void TChangeReporter::ReportFocus() {
     SetRef(activeFrame_, frame);
   }
   if (focused && focused != focused_) {
+    if (control->Kind() == TControlKind::Edit) ReportCaret(focused, *ReportedOf(focused), false);
     ReportedOf(focused)->States |= Bit(ATK_STATE_FOCUSED);
     atk_object_notify_state_change(focused, ATK_STATE_FOCUSED, TRUE);
     // Older clients follow the focus through ATK's focus trackers, which the bridge installs.
