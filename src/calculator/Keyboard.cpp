@@ -82,29 +82,6 @@ bool IsKey(const TControl& control) {
   return control.Kind() == TControlKind::Button || control.Kind() == TControlKind::RadioBox;
 }
 
-// The character a key press types, as the entry field would get it: the US layout's for the main
-// keys, the keypad's own, '\r' for Enter and '\b' for Backspace; 0 when it types none, or is
-// pressed with Ctrl or Alt.
-char TypedChar(const TKeyPress& press) {
-  if ((press.Modifiers & (MkControl | MkAlt)) != 0) return 0;
-  if (press.Key >= VkNumpad0 && press.Key <= VkNumpad0 + 9)
-    return static_cast<char>('0' + (press.Key - VkNumpad0));
-  switch (press.Key) {
-    case VkNumpadMultiply:
-      return '*';
-    case VkNumpadAdd:
-      return '+';
-    case VkNumpadSubtract:
-      return '-';
-    case VkNumpadDecimal:
-      return '.';
-    case VkNumpadDivide:
-      return '/';
-    default:
-      return CharOfKey(press.Key, (press.Modifiers & MkShift) != 0);
-  }
-}
-
 bool IsArrow(const TKeyPress& press) {
   return press.Modifiers == 0 &&
          (press.Key == VkLeft || press.Key == VkRight || press.Key == VkUp || press.Key == VkDown);
@@ -156,10 +133,12 @@ TKeyboard::TKeyboard(TFormWindow& form, TMainNetwork& network)
   }
   form.SetFirstFocus(entry_);
   form.SetOnShortcut(MakeDelegate<&TKeyboard::Press>(this));
+  form.SetOnTyped(MakeDelegate<&TKeyboard::Typed>(this));
 }
 
 TKeyboard::~TKeyboard() {
   if (form_.OnShortcut().Object == this) form_.SetOnShortcut({});
+  if (form_.OnTyped().Object == this) form_.SetOnTyped({});
 }
 
 bool TKeyboard::Press(const TKeyPress& press) {
@@ -173,25 +152,25 @@ bool TKeyboard::Press(const TKeyPress& press) {
     OpenGuide();
     return true;
   }
-  if (TControl* focused = FocusedKey()) {
-    if (IsArrow(press)) {
-      if (TControl* next = Neighbour(focused, press.Key)) next->SetFocus();
-      return true;
-    }
-    if (const char ch = TypedChar(press); ch != 0) {
-      for (const TTyped& typed : typed_) {
-        if (typed.Chars.find(ch) != std::string_view::npos) {
-          typed.Key->UserClick();
-          return true;
-        }
-      }
-    }
+  if (TControl* focused = FocusedKey(); focused && IsArrow(press)) {
+    if (TControl* next = Neighbour(focused, press.Key)) next->SetFocus();
+    return true;
   }
   if (press != kCopy) return false;
   if (entry_->Focused() && entry_->Platform().HasSelection(*entry_)) return false;
   const std::string number = DisplayNumber(display_->Text().view());
   if (!number.empty()) entry_->Platform().CopyToClipboard(number);
   return true;
+}
+
+void TKeyboard::Typed(char ch) {
+  if (!FocusedKey()) return;
+  for (const TTyped& typed : typed_) {
+    if (typed.Chars.find(ch) != std::string_view::npos) {
+      typed.Key->UserClick();
+      return;
+    }
+  }
 }
 
 TControl* TKeyboard::FocusedKey() const {

@@ -14,10 +14,12 @@
 // While a key (a button or radio button) has the focus, what would be formula entry in the entry
 // field presses keys instead, the focus staying put: a character typed, on the main keys or the
 // keypad, presses the key whose row in Face.h lists it (digits, + - * x / , . =), Enter presses
-// "=" and Backspace "<=". The arrow keys move the focus to the neighbouring key on the window,
-// all panels' keys in one plane of the form's client area: of the keys whose centre lies beyond
-// the focused key's centre in that direction and whose extent across the direction overlaps the
-// focused key's, the one with the nearest centre along the direction, then across it, then the
+// "=" and Backspace "<=". The character is the one the user's keyboard layout makes, which the
+// backend hands over once the key has gone through (TFormWindow::OnTyped): a German "+" key
+// types "+", where a US one types "=". The arrow keys move the focus to the neighbouring key on the
+// window, all panels' keys in one plane of the form's client area: of the keys whose centre lies
+// beyond the focused key's centre in that direction and whose extent across the direction overlaps
+// the focused key's, the one with the nearest centre along the direction, then across it, then the
 // leftmost and topmost. None such (the window's edge), and the focus stays. Space is left to the
 // focused key, which the FLTK and Windows backends press on its release, as Windows does.
 //
@@ -60,6 +62,8 @@ class TKeyboard {
 
   // A key pressed in the form; true when it was a shortcut.
   bool Press(const TKeyPress& press);
+  // A character typed on a control of the form that takes no text.
+  void Typed(char ch);
 
  private:
   void OpenGuide();

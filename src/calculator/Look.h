@@ -100,7 +100,8 @@ struct TLook {
   // The key that clicks the control wherever the focus is in the window; none when Key is 0.
   TKeyPress Shortcut = {};
   // The characters that press the key when typed while a key has the focus (not the entry field,
-  // which takes them as a formula), as CharOfKey gives them: "\r" is Enter, "\b" Backspace.
+  // which takes them as a formula), as the keyboard layout types them: "\r" is Enter, "\b"
+  // Backspace.
   const char* Typed = "";
   // How the history tape writes the calculation of a key that computes on its own, in the formula
   // language with %1 for X: "sqrt(%1)". Empty for the other controls.

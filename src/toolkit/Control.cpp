@@ -479,7 +479,8 @@ void TControl::UserKeyUp(std::int32_t key) {
 }
 
 void TControl::UserChar(char ch) {
-  (void)ch;
+  TFormWindow* form = Form();
+  if (enabled_ && form && form->Enabled() && form->OnTyped()) form->OnTyped()(ch);
 }
 
 // ---------------------------------------------------------------------------------------------

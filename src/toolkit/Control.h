@@ -270,7 +270,8 @@ class TControl {
   // swallowed the key, the control's own key processing. Returns false when swallowed.
   bool UserKeyDown(std::int32_t key);
   void UserKeyUp(std::int32_t key);
-  // A typed character (after its key went through): only an edit takes it.
+  // A typed character (after its key went through): an edit takes it as text, any other control
+  // hands it to its form (TFormWindow::OnTyped).
   virtual void UserChar(char ch);
 
   // How big `text` is in the control's font; what auto-size measures.

@@ -18,6 +18,7 @@ namespace juv {
 using TCloseQueryHandler = TDelegate<void(bool& accept)>;
 // Returns true when it took the key as a shortcut.
 using TShortcutHandler = TDelegate<bool(const TKeyPress& press)>;
+using TTypedHandler = TDelegate<void(char ch)>;
 
 // The invisible owner window of the program's forms: it gives the program its task-bar entry and
 // runs the message loop, which ends when the application window closes.
@@ -75,6 +76,11 @@ class TFormWindow : public TControl {
   // goes to this handler first, and a key it takes reaches no control.
   TShortcutHandler OnShortcut() const { return onShortcut_; }
   void SetOnShortcut(TShortcutHandler handler) { onShortcut_ = handler; }
+  // A character typed while a control that takes no text (a key, a radio button, a list) has
+  // the focus, as the keyboard layout made it: a key press's character is the layout's to say,
+  // not the key's, so the backends hand it here after the control has had the key.
+  TTypedHandler OnTyped() const { return onTyped_; }
+  void SetOnTyped(TTypedHandler handler) { onTyped_ = handler; }
   // The control that gets the focus when the form appears with none of its controls focused.
   TControl* FirstFocus() const { return firstFocus_; }
   void SetFirstFocus(TControl* control) { firstFocus_ = control; }
@@ -113,6 +119,7 @@ class TFormWindow : public TControl {
   TMethod onShow_, onResize_, onPaint_;
   TCloseQueryHandler onCloseQuery_;
   TShortcutHandler onShortcut_;
+  TTypedHandler onTyped_;
   TControl* firstFocus_ = nullptr;
 };
 

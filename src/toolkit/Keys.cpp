@@ -126,9 +126,20 @@ char CharOfKey(std::int32_t key, bool shift) {
       return '\b';
     case VkEscape:
       return '\x1B';
+    case VkNumpadMultiply:
+      return '*';
+    case VkNumpadAdd:
+      return '+';
+    case VkNumpadSubtract:
+      return '-';
+    case VkNumpadDecimal:
+      return '.';
+    case VkNumpadDivide:
+      return '/';
     default:
       break;
   }
+  if (key >= VkNumpad0 && key <= VkNumpad0 + 9) return static_cast<char>('0' + (key - VkNumpad0));
   if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
   for (const TCharacterKey& layout : kUsLayout) {
     if (layout.Key == key) return shift ? layout.Shifted : layout.Unshifted;

@@ -77,7 +77,8 @@ std::int32_t VirtualKeyOfChar(char ch);
 std::int32_t VirtualKeyOfUnshiftedChar(char ch);
 
 // The character a key types on the US layout, with Shift held or not: for Return, Tab, Backspace
-// and Escape the control character Windows makes of them. 0 for a key that types nothing.
+// and Escape the control character Windows makes of them, for the keypad its digit or operator
+// (Num Lock on). 0 for a key that types nothing.
 char CharOfKey(std::int32_t key, bool shift);
 
 // The modifier keys that can go with a key, as the key-state flags name them.

@@ -5,7 +5,8 @@
 #   keyboard-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
 #
 # CASE: typing (a formula and Return at once, nothing clicked; then on a key reached by Tab,
-# where typing presses the keys, and the arrows moving the focus from key to key), shortcuts (each
+# where typing presses the keys, also on a German layout, and the arrows moving the focus from key
+# to key), shortcuts (each
 # shortcut of the keys, checked on the display, the panels and the radio boxes), copy (Ctrl+C and
 # the clipboard).
 set -euo pipefail
@@ -51,6 +52,17 @@ case $case_name in
     keys Right Right Down Left space
     expect_text display "15."
     shot arrows
+    # On a German layout "+" is a key of its own and "/" is Shift+7: a focused key takes the
+    # character the layout types, not the one a US keyboard would at that place.
+    setxkbmap de
+    keys Escape
+    xdotool type --delay 30 "7+6"
+    keys Return
+    expect_text display "13."
+    xdotool type --delay 30 "8/2"
+    keys Return
+    expect_text display "4."
+    shot typed-german
     ;;
 
   keyboard-shortcuts)

@@ -100,7 +100,10 @@ TEST(KeysTest, AKeyTypesTheCharacterItCameFrom) {
   EXPECT_EQ(CharOfKey(VkEscape, false), '\x1B');
   EXPECT_EQ(CharOfKey(FunctionKey(1), false), 0);
   EXPECT_EQ(CharOfKey(VkDelete, true), 0);
-  EXPECT_EQ(CharOfKey(VkNumpad0, false), 0);  // the keypad is not part of the layout
+  // The keypad types the same whatever the layout (Num Lock on).
+  EXPECT_EQ(CharOfKey(VkNumpad0 + 7, false), '7');
+  EXPECT_EQ(CharOfKey(VkNumpadMultiply, false), '*');
+  EXPECT_EQ(CharOfKey(VkNumpadDecimal, false), '.');
 }
 
 TEST(KeysTest, KeyNamesGiveTheKeyAndItsModifiers) {

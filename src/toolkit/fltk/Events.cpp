@@ -53,6 +53,15 @@ bool Shortcut(TControl& control, std::int32_t key) {
   return key != 0 && form && form->UserShortcut(TKeyPress{key, KeyState() & kKeyModifiers});
 }
 
+// The character the key press being handled types, as the keyboard layout makes it (Return's
+// "\r", BackSpace's "\b" too); 0 for none, for one beyond ASCII, and with Ctrl or Alt held,
+// which make a command of a key rather than a character.
+char TypedChar() {
+  if ((Fl::event_state() & (FL_CTRL | FL_ALT | FL_META)) != 0 || Fl::event_length() != 1) return 0;
+  const char typed = Fl::event_text()[0];
+  return static_cast<unsigned char>(typed) < 0x80 ? typed : 0;
+}
+
 // The widget the last button went down on: a double click to FLTK is one to Windows only when
 // both clicks hit the same window.
 const Fl_Widget* g_lastPressed = nullptr;
@@ -191,9 +200,15 @@ int TControlWidget::KeyDown() {
   if (Shortcut(*control_, key)) return 1;
   if (key == VkTab) {
     platform_.TabKey((Fl::event_state() & FL_SHIFT) != 0);
-  } else if (key != 0 && control_->UserKeyDown(key) && key == VkSpace && Pushable()) {
+    return 1;
+  }
+  // A key of a layout that has no virtual key of its own here (0) may still type a character.
+  if (key != 0 && !control_->UserKeyDown(key)) return 1;
+  if (key == VkSpace && Pushable()) {
     spaceDown_ = true;
     platform_.Repaint(control_);
+  } else if (const char typed = TypedChar(); typed != 0) {
+    control_->UserChar(typed);
   }
   return 1;
 }

@@ -90,6 +90,15 @@ LRESULT TNative::Common(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
         model.SetFocus();
       }
       break;
+    case WM_CHAR:
+      // What the layout typed on a key or radio button goes to the form (TFormWindow::OnTyped);
+      // an edit takes its characters itself. Ctrl without Alt (AltGr is both) makes commands of
+      // keys, not characters.
+      if ((model.Kind() == TControlKind::Button || model.Kind() == TControlKind::RadioBox) &&
+          wParam < 0x80 && !(GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0)) {
+        model.UserChar(static_cast<char>(wParam));
+      }
+      break;
     case WM_SETCURSOR:
       if (model.Cursor() != 0 && reinterpret_cast<HWND>(wParam) == hwnd_) {
         SetCursor(reinterpret_cast<HCURSOR>(model.Cursor()));
