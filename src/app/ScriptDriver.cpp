@@ -207,17 +207,8 @@ class TScript {
   // a test that drives a real window needs to point at it. A control on a panel stands in the
   // panel's client area, inside the panel's frame, as every backend places it.
   void Where(const TControl& control) const {
-    std::int32_t left = 0, top = 0;
-    for (const TControl* c = &control; c && c->Kind() != TControlKind::Form; c = c->Parent()) {
-      left += c->Left();
-      top += c->Top();
-      const TControl* parent = c->Parent();
-      if (parent && parent->Kind() != TControlKind::Form) {
-        left += FrameWidth(*parent);
-        top += FrameWidth(*parent);
-      }
-    }
-    out_ << "where: " << left << ' ' << top << ' ' << control.Width() << ' ' << control.Height()
+    const TPaintRect r = RectOnForm(control);
+    out_ << "where: " << r.Left << ' ' << r.Top << ' ' << control.Width() << ' ' << control.Height()
          << '\n'
          << std::flush;
   }

@@ -87,22 +87,6 @@ bool IsArrow(const TKeyPress& press) {
          (press.Key == VkLeft || press.Key == VkRight || press.Key == VkUp || press.Key == VkDown);
 }
 
-// The control's rectangle in its form's client area: a control on a panel stands inside the
-// panel's frame, as every backend places it.
-TPaintRect OnForm(const TControl& control) {
-  std::int32_t left = 0, top = 0;
-  for (const TControl* c = &control; c && c->Kind() != TControlKind::Form; c = c->Parent()) {
-    left += c->Left();
-    top += c->Top();
-    const TControl* parent = c->Parent();
-    if (parent && parent->Kind() != TControlKind::Form) {
-      left += FrameWidth(*parent);
-      top += FrameWidth(*parent);
-    }
-  }
-  return {left, top, left + control.Width(), top + control.Height()};
-}
-
 }  // namespace
 
 std::string DisplayNumber(std::string_view display) {
@@ -189,13 +173,13 @@ TControl* TKeyboard::Neighbour(TControl* from, std::int32_t arrow) {
   const auto span = [](const TPaintRect& r, bool across) {
     return across ? TSpan{r.Left, r.Right} : TSpan{r.Top, r.Bottom};
   };
-  const TPaintRect origin = OnForm(*from);
+  const TPaintRect origin = RectOnForm(*from);
   const TSpan originAlong = span(origin, alongRow), originSide = span(origin, !alongRow);
   TControl* best = nullptr;
   std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t> bestRank;
   for (TControl* key : form_.TabStops()) {
     if (key == from || !IsKey(*key)) continue;
-    const TPaintRect r = OnForm(*key);
+    const TPaintRect r = RectOnForm(*key);
     const std::int32_t distance = sign * (span(r, alongRow).Centre() - originAlong.Centre());
     const TSpan side = span(r, !alongRow);
     if (distance <= 0 || side.High <= originSide.Low || originSide.High <= side.Low) continue;

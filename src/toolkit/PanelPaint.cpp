@@ -42,6 +42,20 @@ TPaintRect ClientRect(const TControl& control) {
   return TPaintRect{0, 0, control.Width() - 2 * frame, control.Height() - 2 * frame};
 }
 
+TPaintRect RectOnForm(const TControl& control) {
+  std::int32_t left = 0, top = 0;
+  for (const TControl* c = &control; c && c->Kind() != TControlKind::Form; c = c->Parent()) {
+    left += c->Left();
+    top += c->Top();
+    const TControl* parent = c->Parent();
+    if (parent && parent->Kind() != TControlKind::Form) {
+      left += FrameWidth(*parent);
+      top += FrameWidth(*parent);
+    }
+  }
+  return {left, top, left + control.Width(), top + control.Height()};
+}
+
 TNonClient TopLevelFrame(std::uint32_t style, std::uint32_t exStyle) {
   TNonClient nc;
   const bool caption = (style & StyleCaption) == StyleCaption;

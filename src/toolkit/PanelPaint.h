@@ -41,6 +41,9 @@ struct TPaintStep {
 std::int32_t FrameWidth(const TControl& control);
 // The client rectangle of a control: its size less that frame on each side.
 TPaintRect ClientRect(const TControl& control);
+// The control's rectangle in its form's client area: a control on a panel stands inside the
+// panel's frame, as every backend places it.
+TPaintRect RectOnForm(const TControl& control);
 
 // The outer frame of a top-level window as classic Windows builds it from the window styles at
 // 96 dpi: the border on each side and the caption height.
