@@ -5,8 +5,8 @@
 #   keyboard-test.sh CASE JUVCALC DESKTOP_TOOL SHOTS_DIR
 #
 # CASE: typing (a formula and Return at once, nothing clicked; then on a key reached by Tab,
-# where typing presses the keys, also on a German layout, and the arrows moving the focus from key
-# to key), shortcuts (each
+# where typing presses the keys, and the arrows moving the focus from key to key), typing-german
+# (typing on a key with a German keyboard layout), shortcuts (each
 # shortcut of the keys, checked on the display, the panels and the radio boxes), copy (Ctrl+C and
 # the clipboard).
 set -euo pipefail
@@ -52,17 +52,25 @@ case $case_name in
     keys Right Right Down Left space
     expect_text display "15."
     shot arrows
-    # On a German layout "+" is a key of its own and "/" is Shift+7: a focused key takes the
-    # character the layout types, not the one a US keyboard would at that place.
+    ;;
+
+  keyboard-typing-german)
+    # On a German layout "+" is a key of its own and "/" and "*" are Shift+7 and Shift+"+": a
+    # focused key takes the character the layout types, not the one a US keyboard would at that
+    # place. The layout is set before the program starts, which then reads it as it opens the
+    # display, so no change of layout can race the keys typed.
+    start_display
     setxkbmap de
-    keys Escape
+    start_calc
+    win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window titled \"JUV Calc 0.94 for QVA\""
+    keys Tab
     xdotool type --delay 30 "7+6"
     keys Return
     expect_text display "13."
-    xdotool type --delay 30 "8/2"
+    xdotool type --delay 30 "8/2*3"
     keys Return
-    expect_text display "4."
-    shot typed-german
+    expect_text display "12."
+    shot typed
     ;;
 
   keyboard-shortcuts)
