@@ -177,6 +177,17 @@ press() {
   # shellcheck disable=SC2046
   for name in "$@"; do click $(centre "$name"); done
 }
+# The calculator's window once it shows; nothing after 120 s without it.
+calc_window() {
+  timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1
+}
+# client_origin WID: sets X, Y, WIDTH, HEIGHT to the window's outer place and size, and cx, cy
+# to its client area's top left corner, inside a 3-pixel dialog frame and a 19-pixel caption.
+client_origin() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  cx=$((X + 3))
+  cy=$((Y + 3 + 19))
+}
 wait_exit() {  # PID: its exit status, or 124 after 20 s
   for _ in $(seq 100); do
     kill -0 "$1" 2> /dev/null || { wait "$1"; return $?; }
@@ -188,22 +199,19 @@ wait_exit() {  # PID: its exit status, or 124 after 20 s
 
 "${wine[@]}" "$build/juvcalc.exe" --no-state &
 app=$!
-wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+wid=$(calc_window)
 if [ -z "$wid" ]; then
   fail "juvcalc.exe shows a window titled \"$title\""
   kill -0 "$app" 2> /dev/null && echo "  (juvcalc.exe is running)" || echo "  (juvcalc.exe has ended)"
   for w in $(xdotool search --name . 2> /dev/null); do echo "  window: $(xdotool getwindowname "$w")"; done
 else
   pass "juvcalc.exe shows a window titled \"$title\""
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  client_origin "$wid"
   if [ "$WIDTH" = 325 ] && [ "$HEIGHT" = 309 ]; then
     pass "outer size 325 x 309"
   else
     fail "outer size 325 x 309 (got $WIDTH x $HEIGHT)"
   fi
-  # The client area lies inside a 3-pixel dialog frame and a 19-pixel caption.
-  cx=$((X + 3))
-  cy=$((Y + 3 + 19))
   sleep 1
   shot start
   crop d-start start Display
@@ -339,11 +347,9 @@ state_dir="$WINEPREFIX/drive_c/juvcalc-state"
 start_kept() {
   "${wine[@]}" "$build/juvcalc.exe" --state-dir 'C:\juvcalc-state' &
   app=$!
-  wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+  wid=$(calc_window)
   [ -n "$wid" ] || return 1
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  cx=$((X + 3))
-  cy=$((Y + 3 + 19))
+  client_origin "$wid"
   sleep 1
 }
 if start_kept; then
@@ -392,13 +398,11 @@ kill "$app" 2> /dev/null
 # number. The X clipboard is Wine's once Ctrl+C copies.
 "${wine[@]}" "$build/juvcalc.exe" --no-state &
 app=$!
-wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+wid=$(calc_window)
 if [ -z "$wid" ]; then
   fail "juvcalc.exe starts for the paste checks"
 else
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  cx=$((X + 3))
-  cy=$((Y + 3 + 19))
+  client_origin "$wid"
   sleep 1
   #       pasted             with         the number then
   pastes=("1'414,2135623731" ctrl+v       "1414.2135623731"
@@ -475,7 +479,7 @@ wineserver_cmd -w
 wineserver_cmd -w
 "${wine[@]}" "$build/juvcalc.exe" --no-state &
 app=$!
-wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+wid=$(calc_window)
 if [ -z "$wid" ]; then
   fail "at 192 dpi, juvcalc.exe shows a window titled \"$title\""
 else
@@ -530,13 +534,11 @@ EOF
 wineserver_cmd -w
 "${wine[@]}" "$build/juvcalc.exe" --no-state --high-contrast &
 app=$!
-wid=$(timeout 120 xdotool search --sync --onlyvisible --name "^$title\$" 2> /dev/null | head -1)
+wid=$(calc_window)
 if [ -z "$wid" ]; then
   fail "juvcalc.exe --high-contrast shows a window titled \"$title\""
 else
-  eval "$(xdotool getwindowgeometry --shell "$wid")"
-  cx=$((X + 3))
-  cy=$((Y + 3 + 19))
+  client_origin "$wid"
   sleep 1.5
   shot contrast
   # At a point of the form, or this far right of and below a control's top left corner.
