@@ -78,10 +78,6 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
-bool IsKey(const TControl& control) {
-  return control.Kind() == TControlKind::Button || control.Kind() == TControlKind::RadioBox;
-}
-
 bool IsArrow(const TKeyPress& press) {
   return press.Modifiers == 0 &&
          (press.Key == VkLeft || press.Key == VkRight || press.Key == VkUp || press.Key == VkDown);
@@ -159,7 +155,7 @@ void TKeyboard::Typed(char ch) {
 
 TControl* TKeyboard::FocusedKey() const {
   TControl* focused = form_.Platform().Focused();
-  return focused && focused->Form() == &form_ && IsKey(*focused) ? focused : nullptr;
+  return focused && focused->Form() == &form_ && focused->Pressable() ? focused : nullptr;
 }
 
 TControl* TKeyboard::Neighbour(TControl* from, std::int32_t arrow) {
@@ -178,7 +174,7 @@ TControl* TKeyboard::Neighbour(TControl* from, std::int32_t arrow) {
   TControl* best = nullptr;
   std::tuple<std::int32_t, std::int32_t, std::int32_t, std::int32_t> bestRank;
   for (TControl* key : form_.TabStops()) {
-    if (key == from || !IsKey(*key)) continue;
+    if (key == from || !key->Pressable()) continue;
     const TPaintRect r = RectOnForm(*key);
     const std::int32_t distance = sign * (span(r, alongRow).Centre() - originAlong.Centre());
     const TSpan side = span(r, !alongRow);

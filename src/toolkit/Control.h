@@ -122,6 +122,10 @@ class TControl {
   virtual ~TControl();
 
   TControlKind Kind() const { return kind_; }
+  // A button or radio button: what a click, Space released on it, and the keys typed on it press.
+  bool Pressable() const {
+    return kind_ == TControlKind::Button || kind_ == TControlKind::RadioBox;
+  }
   TPlatform& Platform() const { return platform_; }
   TControl* Parent() const { return parent_; }
   // In creation (or re-parenting) order.

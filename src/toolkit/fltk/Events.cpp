@@ -191,10 +191,6 @@ int TControlWidget::handle(int event) {
   }
 }
 
-bool TControlWidget::Pushable() const {
-  return control_->Kind() == TControlKind::Button || control_->Kind() == TControlKind::RadioBox;
-}
-
 int TControlWidget::KeyDown() {
   const std::int32_t key = VirtualKeyOf(Fl::event_key());
   if (Shortcut(*control_, key)) return 1;
@@ -204,7 +200,7 @@ int TControlWidget::KeyDown() {
   }
   // A key of a layout that has no virtual key of its own here (0) may still type a character.
   if (key != 0 && !control_->UserKeyDown(key)) return 1;
-  if (key == VkSpace && Pushable()) {
+  if (key == VkSpace && control_->Pressable()) {
     spaceDown_ = true;
     platform_.Repaint(control_);
   } else if (const char typed = TypedChar(); typed != 0) {

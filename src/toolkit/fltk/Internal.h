@@ -99,7 +99,6 @@ class TControlWidget final : public Fl_Group {
   int handle(int event) override;
 
  private:
-  bool Pushable() const;
   int KeyDown();
   int KeyUp();
   // The user picks the item under the pointer.

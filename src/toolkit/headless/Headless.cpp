@@ -194,11 +194,7 @@ void THeadlessPlatform::PressKey(TControl* control, std::int32_t key, char ch) {
     control->UserKeyUp(key);
     // Space released on a key or radio button presses it, as on the desktops, unless the key
     // press was taken on the way down.
-    const TControlKind kind = control->Kind();
-    if (down && key == VkSpace &&
-        (kind == TControlKind::Button || kind == TControlKind::RadioBox)) {
-      control->UserClick();
-    }
+    if (down && key == VkSpace && control->Pressable()) control->UserClick();
   });
 }
 

@@ -94,8 +94,8 @@ LRESULT TNative::Common(UINT msg, WPARAM wParam, LPARAM lParam, bool& handled) {
       // What the layout typed on a key or radio button goes to the form (TFormWindow::OnTyped);
       // an edit takes its characters itself. Ctrl without Alt (AltGr is both) makes commands of
       // keys, not characters.
-      if ((model.Kind() == TControlKind::Button || model.Kind() == TControlKind::RadioBox) &&
-          wParam < 0x80 && !(GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0)) {
+      if (model.Pressable() && wParam < 0x80 &&
+          !(GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0)) {
         model.UserChar(static_cast<char>(wParam));
       }
       break;
