@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 
 #include "toolkit/Palette.h"
@@ -18,6 +19,29 @@ namespace juv {
 using namespace fltk;
 
 namespace fltk {
+
+namespace {
+
+std::unordered_map<const TControl*, Fl_Widget*>& Widgets() {
+  static std::unordered_map<const TControl*, Fl_Widget*> widgets;
+  return widgets;
+}
+
+}  // namespace
+
+Fl_Widget* WidgetOf(const TControl* control) {
+  const auto& widgets = Widgets();
+  const auto found = widgets.find(control);
+  return found == widgets.end() ? nullptr : found->second;
+}
+
+void TieWidget(const TControl* control, Fl_Widget* widget) {
+  if (widget) {
+    Widgets()[control] = widget;
+  } else {
+    Widgets().erase(control);
+  }
+}
 
 TPaintRect OnWindow(const TControl& control) {
   if (control.Kind() == TControlKind::Form) {
@@ -120,20 +144,21 @@ namespace {
 // The controls and tooltips of this backend
 
 template <class Base>
-class TFltkControl final : public Base, public TNative {
+class TFltkControl final : public Base {
  public:
   template <class... Args>
   explicit TFltkControl(TFltkPlatform& platform, Args&&... args)
       : Base(platform, std::forward<Args>(args)...), platform_(platform) {
     widget_ = platform.MakeWidget(this);
+    TieWidget(this, widget_);
     platform.Place(this);
   }
   ~TFltkControl() override {
     AccessibleGone(this);
+    TieWidget(this, nullptr);
     platform_.DropWidget(widget_);
   }
 
-  Fl_Widget* Widget() const override { return widget_; }
   TSize MeasureText(std::string_view text) const override {
     return fltk::MeasureText(this->Font(), text);
   }
@@ -150,19 +175,20 @@ class TFltkControl final : public Base, public TNative {
 };
 
 // The entry field's own processing of keys is the native field's.
-class TFltkEdit final : public TEditControl, public TNative {
+class TFltkEdit final : public TEditControl {
  public:
   TFltkEdit(TFltkPlatform& platform, TControl* parent, std::uint32_t style)
       : TEditControl(platform, parent, style), platform_(platform) {
     widget_ = platform.MakeWidget(this);
+    TieWidget(this, widget_);
     platform.Place(this);
   }
   ~TFltkEdit() override {
     AccessibleGone(this);
+    TieWidget(this, nullptr);
     platform_.DropWidget(widget_);
   }
 
-  Fl_Widget* Widget() const override { return widget_; }
   TSize MeasureText(std::string_view text) const override {
     return fltk::MeasureText(Font(), text);
   }

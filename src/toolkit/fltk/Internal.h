@@ -30,19 +30,13 @@
 
 namespace juv::fltk {
 
-// What ties a control of this backend to its widget.
-class TNative {
- public:
-  virtual Fl_Widget* Widget() const = 0;
-
- protected:
-  ~TNative() = default;
-};
-
-inline Fl_Widget* WidgetOf(const TControl* control) {
-  const auto* native = dynamic_cast<const TNative*>(control);
-  return native ? native->Widget() : nullptr;
-}
+// The widget of a control of this backend; none for another control, or while its widget is being
+// made. Every change of a setting goes this way, so it is a lookup in a table the controls keep
+// (TieWidget) rather than a cross-cast to the half of the control that holds the widget, which
+// cost more than the rest of the change.
+Fl_Widget* WidgetOf(const TControl* control);
+// `widget` is the control's from now on; nullptr unties them.
+void TieWidget(const TControl* control, Fl_Widget* widget);
 
 // The control's rectangle and its client rectangle in its window's coordinates, in the model's
 // pixels (the widgets stand at these scaled); a form's is its client area.
