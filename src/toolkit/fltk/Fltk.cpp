@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -101,6 +102,49 @@ std::string JoinCommandLine(int argc, const char* const* argv) {
   return line;
 }
 
+// The atoms FLTK interns when it opens the display: it asks for each alone, a round trip to the
+// server apiece before the window can show. Asked for together beforehand they cost one, and FLTK
+// finds them in Xlib's cache. A name FLTK no longer asks for costs nothing but its place here; one
+// it asks for that is missing here is asked for as before.
+constexpr const char* kToolkitAtoms[] = {"WM_DELETE_WINDOW",
+                                         "WM_PROTOCOLS",
+                                         "_MOTIF_WM_HINTS",
+                                         "TARGETS",
+                                         "CLIPBOARD",
+                                         "TIMESTAMP",
+                                         "PRIMARY_TIMESTAMP",
+                                         "CLIPBOARD_TIMESTAMP",
+                                         "XdndAware",
+                                         "XdndSelection",
+                                         "XdndEnter",
+                                         "XdndTypeList",
+                                         "XdndPosition",
+                                         "XdndLeave",
+                                         "XdndDrop",
+                                         "XdndStatus",
+                                         "XdndActionCopy",
+                                         "XdndFinished",
+                                         "text/uri-list",
+                                         "text/plain;charset=UTF-8",
+                                         "text/plain;charset=utf-8",
+                                         "text/plain",
+                                         "TEXT",
+                                         "COMPOUND_TEXT",
+                                         "UTF8_STRING",
+                                         "image/bmp",
+                                         "image/png",
+                                         "INCR",
+                                         "_NET_WM_PID",
+                                         "_NET_WM_NAME",
+                                         "_NET_WM_ICON_NAME",
+                                         "_NET_SUPPORTING_WM_CHECK",
+                                         "_NET_WM_STATE",
+                                         "_NET_WM_STATE_FULLSCREEN",
+                                         "_NET_WM_FULLSCREEN_MONITORS",
+                                         "_NET_WORKAREA",
+                                         "_NET_WM_ICON",
+                                         "_NET_ACTIVE_WINDOW"};
+
 // ---------------------------------------------------------------------------------------------
 // TFltkPlatform
 
@@ -115,6 +159,9 @@ bool TFltkPlatform::OpenDisplay(std::string& reason) {
                                  "needs a graphical desktop");
     return false;
   }
+  constexpr int kCount = static_cast<int>(std::size(kToolkitAtoms));
+  Atom atoms[kCount];
+  XInternAtoms(display, const_cast<char**>(kToolkitAtoms), kCount, False, atoms);
   fl_open_display(display);
   return true;
 }
