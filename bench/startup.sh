@@ -20,6 +20,12 @@
 # before and 47.5 ms after against xcalc's 120.9 ms (medians of 31 runs each, load average 4-5),
 # within the noise of a loaded machine; most of what comes before the map is the configuration
 # load and the input method.
+# A control's widget then found through a table instead of a cross-cast on every setting: total
+# 51.9M -> 50.8M. The atoms FLTK interns at display open asked for in one batch, and the icon's
+# colours as #RRGGBB: 67 -> 24 round trips to the server before the map, map time 31.0 -> 29.9 ms
+# against xcalc's 63.0 (medians of 31 runs, idle machine). Loading the font configuration on a
+# thread of its own beside the display's opening was tried and dropped: the two slowed each other
+# down (the display's opening took 6 ms longer) and the window showed no sooner.
 #
 # For each run: the time from just before the program is started until its window is mapped
 # (the MapNotify that xev sees on the root window); half a second after the map, once the window

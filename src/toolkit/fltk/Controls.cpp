@@ -22,9 +22,10 @@ namespace fltk {
 
 namespace {
 
+// Never destroyed, so that it outlives any control, even one destroyed as the program ends.
 std::unordered_map<const TControl*, Fl_Widget*>& Widgets() {
-  static std::unordered_map<const TControl*, Fl_Widget*> widgets;
-  return widgets;
+  static auto* widgets = new std::unordered_map<const TControl*, Fl_Widget*>;
+  return *widgets;
 }
 
 }  // namespace
