@@ -54,24 +54,6 @@ TEST(FltkFrameTest, TheDialogFrameLeavesTheCalculatorItsClientArea) {
   EXPECT_EQ(bare.Frame + bare.Caption, 0);
 }
 
-TEST(FltkFrameTest, AControlsFrameAgreesWithItsClientRectangle) {
-  THeadlessPlatform platform;
-  TControl* form = platform.CreateForm(platform.CreateApplet(""), "");
-  TLabelControl* label = platform.CreateLabel(form, "", 0);
-  label->SetWidth(50);
-  label->SetHeight(20);
-  for (bool thinBorder : {false, true}) {
-    for (std::uint32_t border : {0u, StyleBorder}) {
-      label->SetThinBorder(thinBorder);
-      label->SetStyle((label->Style() & ~StyleBorder) | border);
-      const int frame = fltk::WindowFrameWidth(label->Style(), label->ExStyle());
-      const TPaintRect client = ClientRect(*label);
-      EXPECT_EQ(client.Right, 50 - 2 * frame);
-      EXPECT_EQ(client.Bottom, 20 - 2 * frame);
-    }
-  }
-}
-
 TEST(FltkSymbolTest, TheSymbolFaceShowsLettersAsGreek) {
   EXPECT_EQ(fltk::SymbolText("D"), "\u0394");  // Delta
   EXPECT_EQ(fltk::SymbolText("O"), "\u039F");  // Omicron

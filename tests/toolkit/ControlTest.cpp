@@ -65,6 +65,29 @@ TEST_F(ControlTest, ControlsStartWithTheSunkenEdgeAndAThinBorderReplacesIt) {
   EXPECT_TRUE(c->ExStyle() & ExStyleClientEdge);
 }
 
+TEST_F(ControlTest, TheFrameOfEachBorderStyleLeavesItsClientRectangle) {
+  // A border is one pixel, the sunken client edge two; every backend draws and places by these.
+  struct TCase {
+    std::uint32_t Style, ExStyle;
+    std::int32_t Frame;
+  };
+  const TCase cases[] = {{0, 0, 0},
+                         {StyleBorder, 0, 1},
+                         {0, ExStyleClientEdge, 2},
+                         {StyleBorder, ExStyleClientEdge, 3}};
+  TControl* c = platform.CreateLabel(form, "", 0);
+  c->SetWidth(50);
+  c->SetHeight(20);
+  for (const TCase& test : cases) {
+    c->SetStyle((c->Style() & ~StyleBorder) | test.Style);
+    c->SetExStyle(test.ExStyle);
+    EXPECT_EQ(FrameWidth(*c), test.Frame) << test.Style << " " << test.ExStyle;
+    const TPaintRect client = ClientRect(*c);
+    EXPECT_EQ(client.Right, 50 - 2 * test.Frame);
+    EXPECT_EQ(client.Bottom, 20 - 2 * test.Frame);
+  }
+}
+
 TEST_F(ControlTest, BoldSetsTheWeightAndClearingItRestoresTheDefault) {
   TControl* c = platform.CreateLabel(form, "l", 0);
   c->SetFontStyle(FontItalic);

@@ -62,7 +62,7 @@ TPaintRect OnWindow(const TControl& control) {
 TPaintRect ClientOnWindow(const TControl& control) {
   const TPaintRect r = OnWindow(control);
   if (control.Kind() == TControlKind::Form) return r;
-  const int frame = WindowFrameWidth(control.Style(), control.ExStyle());
+  const int frame = FrameWidth(control);
   return {r.Left + frame, r.Top + frame, r.Right - frame, r.Bottom - frame};
 }
 

@@ -137,10 +137,6 @@ Fl_Color ResolveColor(TColor color) {
                       static_cast<uchar>((color >> 16) & 0xFF));
 }
 
-int WindowFrameWidth(std::uint32_t style, std::uint32_t exStyle) {
-  return ((style & StyleBorder) ? 1 : 0) + ((exStyle & ExStyleClientEdge) ? 2 : 0);
-}
-
 TPaintRect DrawWindowFrame(const TControl& control, const TPaintRect& outer) {
   TPaintRect r = outer;
   if (control.Style() & StyleBorder) {

@@ -38,7 +38,6 @@ TColor SystemColorValue(std::uint8_t number);
 // The frame a window's styles give it, drawn from `outer` inwards (a one-pixel border, then a
 // sunken two-pixel client edge); returns the client rectangle. Agrees with ClientRect.
 TPaintRect DrawWindowFrame(const TControl& control, const TPaintRect& outer);
-int WindowFrameWidth(std::uint32_t style, std::uint32_t exStyle);
 
 // A one-pixel rectangle with its top and left edges in one colour and its bottom and right edges
 // in another; the top-right corner belongs to the bottom-right colour, the bottom-left corner to
