@@ -72,7 +72,7 @@ void THistoryWindow::Create() {
   form_ = platform.CreateForm(calculator_.Parent(), "History");
   form_->SetRoleName("HistoryWindow");
   form_->SetAccessibleName("History");
-  form_->SetAccessibleDescription("shortcut Ctrl+H");
+  form_->SetAccessibleDescription("shortcut " + KeyPressName(kToggle));
   form_->SetIcon(calculator_.Icon());
   // The same client height as the calculator's, whatever frame each has.
   const std::int32_t frameWidth = form_->Width() - form_->ClientSize().Width;
