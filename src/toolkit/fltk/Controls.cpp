@@ -28,20 +28,21 @@ std::unordered_map<const TControl*, Fl_Widget*>& Widgets() {
   return *widgets;
 }
 
-}  // namespace
-
-Fl_Widget* WidgetOf(const TControl* control) {
-  const auto& widgets = Widgets();
-  const auto found = widgets.find(control);
-  return found == widgets.end() ? nullptr : found->second;
-}
-
+// `widget` is the control's from now on; nullptr unties them.
 void TieWidget(const TControl* control, Fl_Widget* widget) {
   if (widget) {
     Widgets()[control] = widget;
   } else {
     Widgets().erase(control);
   }
+}
+
+}  // namespace
+
+Fl_Widget* WidgetOf(const TControl* control) {
+  const auto& widgets = Widgets();
+  const auto found = widgets.find(control);
+  return found == widgets.end() ? nullptr : found->second;
 }
 
 TPaintRect OnWindow(const TControl& control) {
@@ -151,13 +152,11 @@ class TFltkControl final : public Base {
   explicit TFltkControl(TFltkPlatform& platform, Args&&... args)
       : Base(platform, std::forward<Args>(args)...), platform_(platform) {
     widget_ = platform.MakeWidget(this);
-    TieWidget(this, widget_);
     platform.Place(this);
   }
   ~TFltkControl() override {
     AccessibleGone(this);
-    TieWidget(this, nullptr);
-    platform_.DropWidget(widget_);
+    platform_.DropWidget(this, widget_);
   }
 
   TSize MeasureText(std::string_view text) const override {
@@ -181,13 +180,11 @@ class TFltkEdit final : public TEditControl {
   TFltkEdit(TFltkPlatform& platform, TControl* parent, std::uint32_t style)
       : TEditControl(platform, parent, style), platform_(platform) {
     widget_ = platform.MakeWidget(this);
-    TieWidget(this, widget_);
     platform.Place(this);
   }
   ~TFltkEdit() override {
     AccessibleGone(this);
-    TieWidget(this, nullptr);
-    platform_.DropWidget(widget_);
+    platform_.DropWidget(this, widget_);
   }
 
   TSize MeasureText(std::string_view text) const override {
@@ -248,11 +245,13 @@ Fl_Widget* TFltkPlatform::MakeWidget(TControl* control) {
     }
   }
   AccessibleChanged(control, TSetting::Parent);
+  TieWidget(control, widget);
   return widget;
 }
 
-void TFltkPlatform::DropWidget(Fl_Widget* widget) {
+void TFltkPlatform::DropWidget(const TControl* control, Fl_Widget* widget) {
   if (!widget) return;
+  TieWidget(control, nullptr);
   if (Fl_Group* parent = widget->parent()) parent->remove(*widget);
   delete widget;
 }

@@ -82,10 +82,10 @@ class TFltkPlatform : public TPlatform {
   void TabKey(bool backwards);
   // Marks the control's area of its window for repainting.
   void Repaint(const TControl* control);
-  // The widget of a new control, made and placed on its parent's; null for the application
-  // window, which has none. DropWidget undoes it.
+  // The widget of a new control, made, placed on its parent's and tied to the control (WidgetOf
+  // finds it from then on); null for the application window, which has none. DropWidget undoes it.
   Fl_Widget* MakeWidget(TControl* control);
-  void DropWidget(Fl_Widget* widget);
+  void DropWidget(const TControl* control, Fl_Widget* widget);
   // Puts the control's widget, and its children's, where the control's bounds say.
   void Place(TControl* control);
 

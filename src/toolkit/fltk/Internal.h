@@ -31,12 +31,10 @@
 namespace juv::fltk {
 
 // The widget of a control of this backend; none for another control, or while its widget is being
-// made. Every change of a setting goes this way, so it is a lookup in a table the controls keep
-// (TieWidget) rather than a cross-cast to the half of the control that holds the widget, which
-// cost more than the rest of the change.
+// made. Every change of a setting goes this way, so it is a lookup in the table MakeWidget and
+// DropWidget keep rather than a cross-cast to the half of the control that holds the widget,
+// which cost more than the rest of the change.
 Fl_Widget* WidgetOf(const TControl* control);
-// `widget` is the control's from now on; nullptr unties them.
-void TieWidget(const TControl* control, Fl_Widget* widget);
 
 // The control's rectangle and its client rectangle in its window's coordinates, in the model's
 // pixels (the widgets stand at these scaled); a form's is its client area.
