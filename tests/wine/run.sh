@@ -197,6 +197,15 @@ wait_exit() {  # PID: its exit status, or 124 after 20 s
   return 124
 }
 
+# Ctrl+C copies X: a pass when it copied $1; $2 says what that shows.
+copies() {
+  xdotool key ctrl+c
+  sleep 0.4
+  local copied
+  copied=$(xclip -o -selection clipboard 2> /dev/null)
+  [ "$copied" = "$1" ] && pass "$2" || fail "$2 (got \"$copied\")"
+}
+
 "${wine[@]}" "$build/juvcalc.exe" --no-state &
 app=$!
 wid=$(calc_window)
@@ -243,10 +252,7 @@ else
   shot negative
   crop d-negative negative Display
   same d-seven d-negative && fail "/-/'s shortcut changes the sign" || pass "/-/'s shortcut changes the sign"
-  xdotool key ctrl+c
-  sleep 0.4
-  copied=$(xclip -o -selection clipboard 2> /dev/null)
-  [ "$copied" = "-7" ] && pass "Ctrl+C copies -7" || fail "Ctrl+C copies -7 (got \"$copied\")"
+  copies "-7" "Ctrl+C copies -7"
   # Typing on a focused key (still 7) presses the keys: after C, 7*6 and Return give 42. From 1
   # the arrows Right, Right, Down and Left come to 5, which Space presses.
   xdotool key Escape
@@ -254,19 +260,11 @@ else
   xdotool type --delay 50 '7*6'
   xdotool key Return
   sleep 0.6
-  xdotool key ctrl+c
-  sleep 0.4
-  copied=$(xclip -o -selection clipboard 2> /dev/null)
-  [ "$copied" = 42 ] && pass "7*6 and Return typed on a key give 42" ||
-    fail "7*6 and Return typed on a key give 42 (got \"$copied\")"
+  copies 42 "7*6 and Return typed on a key give 42"
   press KeyOne
   xdotool key --delay 50 Right Right Down Left space
   sleep 0.6
-  xdotool key ctrl+c
-  sleep 0.4
-  copied=$(xclip -o -selection clipboard 2> /dev/null)
-  [ "$copied" = 15 ] && pass "from 1 the arrows and Space press 5" ||
-    fail "from 1 the arrows and Space press 5 (got \"$copied\")"
+  copies 15 "from 1 the arrows and Space press 5"
   press KeyClear
   shot clear
   crop d-clear clear Display
@@ -366,21 +364,13 @@ if start_kept; then
   if start_kept; then
     xdotool key "$(shortcut KeyMR)"
     sleep 0.4
-    xdotool key ctrl+c
-    sleep 0.4
-    copied=$(xclip -o -selection clipboard 2> /dev/null)
-    [ "$copied" = 7 ] && pass "after a restart MR gives the 7 kept in M" ||
-      fail "after a restart MR gives the 7 kept in M (got \"$copied\")"
+    copies 7 "after a restart MR gives the 7 kept in M"
     press EntryEdit
     xdotool key End BackSpace BackSpace BackSpace BackSpace
     xdotool type --delay 50 'sin(90)'
     xdotool key Return
     sleep 0.6
-    xdotool key ctrl+c
-    sleep 0.4
-    copied=$(xclip -o -selection clipboard 2> /dev/null)
-    [ "$copied" = 1 ] && pass "after a restart formulas are still in degrees" ||
-      fail "after a restart formulas are still in degrees (sin(90) gave \"$copied\")"
+    copies 1 "after a restart formulas are still in degrees"
     click 309 -10
     wait_exit "$app"
   else
@@ -429,12 +419,7 @@ else
     xdotool key Return
     sleep 0.6
     kill "$server" 2> /dev/null
-    xdotool key ctrl+c
-    sleep 0.4
-    copied=$(xclip -o -selection clipboard 2> /dev/null)
-    [ "$copied" = "${pastes[i + 2]}" ] &&
-      pass "\"${pastes[i]}\" pasted by ${pastes[i + 1]} gives ${pastes[i + 2]}" ||
-      fail "\"${pastes[i]}\" pasted by ${pastes[i + 1]} gives ${pastes[i + 2]} (got \"$copied\")"
+    copies "${pastes[i + 2]}" "\"${pastes[i]}\" pasted by ${pastes[i + 1]} gives ${pastes[i + 2]}"
   done
   shot pasted
   click 309 -10
