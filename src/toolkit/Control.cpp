@@ -439,6 +439,7 @@ void TControl::SetFocus() {
 
 void TControl::UserMouseDown(const TMouseInfo& info) {
   if (!enabled_) return;
+  platform_.InputBegins();
   if (onMouseDown_) onMouseDown_(info);
   // The window's own processing of the button: controls that take the focus take it now.
   if (IsFocusable(kind_)) SetFocus();
@@ -453,7 +454,9 @@ void TControl::UserMouseMove(const TMouseInfo& info) {
 }
 
 void TControl::UserDblClick(const TMouseInfo& info) {
-  if (enabled_ && onDblClick_) onDblClick_(info);
+  if (!enabled_) return;
+  platform_.InputBegins();
+  if (onDblClick_) onDblClick_(info);
 }
 
 void TControl::UserMouseEnter() {
@@ -464,10 +467,15 @@ void TControl::UserMouseLeave() {
   if (enabled_) Invoke(onMouseLeave_);
 }
 
-void TControl::UserClick() {}
+void TControl::UserClick() {
+  if (!enabled_) return;
+  platform_.InputContinues();
+  Clicked();
+}
 
 bool TControl::UserKeyDown(std::int32_t key) {
   if (!enabled_) return false;
+  platform_.InputContinues();
   if (onKeyDown_) onKeyDown_(key);
   if (key == 0) return false;
   KeyDefault(key);
@@ -479,8 +487,14 @@ void TControl::UserKeyUp(std::int32_t key) {
 }
 
 void TControl::UserChar(char ch) {
+  if (!enabled_) return;
+  platform_.InputContinues();
+  Typed(ch);
+}
+
+void TControl::Typed(char ch) {
   TFormWindow* form = Form();
-  if (enabled_ && form && form->Enabled() && form->OnTyped()) form->OnTyped()(ch);
+  if (form && form->Enabled() && form->OnTyped()) form->OnTyped()(ch);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -491,8 +505,8 @@ TButtonControl::TButtonControl(TPlatform& platform, TControl* parent, const Shar
     : TControl(platform, TControlKind::Button, parent, kChildStyle | style, kChildExStyle, text,
                kButtonSize) {}
 
-void TButtonControl::UserClick() {
-  if (Enabled()) Invoke(OnClick());
+void TButtonControl::Clicked() {
+  Invoke(OnClick());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -535,8 +549,8 @@ void TLabelControl::FitToText() {
   ResizeTo(size.Width + 1, size.Height + 1);
 }
 
-void TLabelControl::UserClick() {
-  if (Enabled() && (Style() & LabelNotify)) Invoke(OnClick());
+void TLabelControl::Clicked() {
+  if (Style() & LabelNotify) Invoke(OnClick());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -577,13 +591,14 @@ void TEditControl::ReplaceSelection(std::string_view with) {
   if (HandleAllocated()) Invoke(onChange_);
 }
 
-void TEditControl::UserChar(char ch) {
+void TEditControl::Typed(char ch) {
   // Control characters (Enter, Tab, Backspace) do not enter a single-line edit's text.
-  if (!Enabled() || static_cast<unsigned char>(ch) < 0x20) return;
+  if (static_cast<unsigned char>(ch) < 0x20) return;
   ReplaceSelection(std::string_view(&ch, 1));
 }
 
 void TEditControl::UserTextChanged(const SharedString& text) {
+  Platform().InputContinues();
   StoreText(text);
   selStart_ = text.size();
   selLength_ = 0;
@@ -645,8 +660,8 @@ void TPanelControl::SetVerticalAlign(std::uint8_t align) {
   Apply(TSetting::VerticalAlign);
 }
 
-void TPanelControl::UserClick() {
-  if (Enabled()) Invoke(OnClick());
+void TPanelControl::Clicked() {
+  Invoke(OnClick());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -669,8 +684,7 @@ void TRadioBoxControl::SetChecked(bool value) {
   Apply(TSetting::Checked);
 }
 
-void TRadioBoxControl::UserClick() {
-  if (!Enabled()) return;
+void TRadioBoxControl::Clicked() {
   if (TControl* parent = Parent()) {
     for (TControl* sibling : parent->Children()) {
       if (sibling != this && sibling->Kind() == TControlKind::RadioBox) {
@@ -742,6 +756,7 @@ void TListBoxControl::SetItemIndex(std::int32_t index) {
 
 void TListBoxControl::UserSelect(std::int32_t index) {
   if (!Enabled() || index < 0 || index >= ItemCount()) return;
+  Platform().InputContinues();
   SetFocus();
   SetItemIndex(index);
   Invoke(onSelChange_);
@@ -826,21 +841,35 @@ void TWindowTimer::SetInterval(std::uint32_t interval) {
   interval_ = interval;
   if (enabled_) {
     Stop();
-    Start();
+    Started();
   }
 }
 
 void TWindowTimer::SetEnabled(bool value) {
   if (value == enabled_) return;
   enabled_ = value;
+  if (step_ && platform_) platform_->pendingSteps_ += value ? 1 : -1;
   if (value) {
-    Start();
+    Started();
   } else {
     Stop();
   }
 }
 
+void TWindowTimer::SetStep(bool value) {
+  if (value == step_) return;
+  step_ = value;
+  if (enabled_ && platform_) platform_->pendingSteps_ += value ? 1 : -1;
+}
+
+void TWindowTimer::Started() {
+  if (platform_) platform_->StepStarted(*this);
+  Start();
+}
+
 void TWindowTimer::Tick() {
+  // A tick is a message of its own: whatever input came before it has ended.
+  if (platform_) platform_->InputEnds();
   Invoke(onTimer_);
 }
 

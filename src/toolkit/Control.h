@@ -269,14 +269,14 @@ class TControl {
   void UserMouseLeave();
   // The control's click notification: a button's or radio box's click, a notifying label's or a
   // panel's click. Other kinds ignore it.
-  virtual void UserClick();
+  void UserClick();
   // A key pressed while the control has the focus: the key-down handler first, then, unless it
   // swallowed the key, the control's own key processing. Returns false when swallowed.
   bool UserKeyDown(std::int32_t key);
   void UserKeyUp(std::int32_t key);
   // A typed character (after its key went through): an edit takes it as text, any other control
   // hands it to its form (TFormWindow::OnTyped).
-  virtual void UserChar(char ch);
+  void UserChar(char ch);
 
   // How big `text` is in the control's font; what auto-size measures.
   virtual TSize MeasureText(std::string_view text) const = 0;
@@ -295,6 +295,9 @@ class TControl {
   virtual std::intptr_t DefaultMessage(TMessage& message);
   // The control's own reaction to a key that reached it.
   virtual void KeyDefault(std::int32_t key);
+  // The control's own reaction to a click, and to a character typed on it.
+  virtual void Clicked() {}
+  virtual void Typed(char ch);
   virtual void FontChanged() {}
   virtual void WindowCreated() {}
 
@@ -348,12 +351,10 @@ class TControl {
 };
 
 class TButtonControl : public TControl {
- public:
-  void UserClick() override;
-
  protected:
   TButtonControl(TPlatform& platform, TControl* parent, const SharedString& text,
                  std::uint32_t style);
+  void Clicked() override;
 };
 
 // A static text. It reports clicks only with LabelNotify in its style.
@@ -367,11 +368,11 @@ class TLabelControl : public TControl {
   // now and whenever text or font change while the window exists.
   bool AutoSize() const { return autoSize_; }
   void SetAutoSize(bool value);
-  void UserClick() override;
 
  protected:
   TLabelControl(TPlatform& platform, TControl* parent, const SharedString& text,
                 std::uint32_t style);
+  void Clicked() override;
   void FontChanged() override;
   void WindowCreated() override;
 
@@ -396,7 +397,6 @@ class TEditControl : public TControl {
   // Selects `length` bytes from `start` (0 puts the caret there), within the text; the native
   // field follows.
   void SetSelection(std::size_t start, std::size_t length);
-  void UserChar(char ch) override;
   // For a backend whose native field edits its own text: the user changed it to `text`. Stores
   // it (the window already shows it) and raises the change notification.
   void UserTextChanged(const SharedString& text);
@@ -404,6 +404,7 @@ class TEditControl : public TControl {
  protected:
   TEditControl(TPlatform& platform, TControl* parent, std::uint32_t style);
   void KeyDefault(std::int32_t key) override;
+  void Typed(char ch) override;
 
  private:
   void ReplaceSelection(std::string_view with);
@@ -431,10 +432,10 @@ class TPanelControl : public TControl {
   // 0 top, 1 centred, 2 bottom.
   std::uint8_t VerticalAlign() const { return verticalAlign_; }
   void SetVerticalAlign(std::uint8_t align);
-  void UserClick() override;
 
  protected:
   TPanelControl(TPlatform& platform, TControl* parent, const TBevel& bevel);
+  void Clicked() override;
 
  private:
   TBevel bevel_;
@@ -449,11 +450,11 @@ class TRadioBoxControl : public TControl {
   bool Checked() const { return checked_; }
   // Changes this box only.
   void SetChecked(bool value);
-  void UserClick() override;
 
  protected:
   TRadioBoxControl(TPlatform& platform, TControl* parent, const SharedString& text,
                    std::uint32_t style);
+  void Clicked() override;
 
  private:
   bool checked_ = false;
@@ -529,6 +530,10 @@ class TTooltip {
 
 // A window timer: its ticks arrive on the program's one thread through the message loop; ticks
 // that fall due while a handler runs arrive afterwards as one.
+//
+// A step timer runs a step of the program a little after the input that started it, rather than
+// keeping time: while it runs, it is a pending step, and the next input completes it first
+// (TPlatform::InputBegins), so no input overtakes it.
 class TWindowTimer {
  public:
   TWindowTimer(const TWindowTimer&) = delete;
@@ -543,6 +548,8 @@ class TWindowTimer {
   void SetEnabled(bool value);
   TMethod OnTimer() const { return onTimer_; }
   void SetOnTimer(TMethod handler) { onTimer_ = handler; }
+  bool Step() const { return step_; }
+  void SetStep(bool value);
   // The backend delivers a tick.
   void Tick();
 
@@ -552,9 +559,18 @@ class TWindowTimer {
   virtual void Stop() = 0;
 
  private:
+  friend class TPlatform;
+  void Started();
+
   std::uint32_t interval_;
   bool enabled_ = false;
+  bool step_ = false;
   TMethod onTimer_;
+  TPlatform* platform_ = nullptr;
+  // When it was last started, in the platform's count of starts, and the input that started it
+  // (0: none, or a step being completed).
+  std::uint64_t startOrder_ = 0;
+  std::uint64_t input_ = 0;
 };
 
 }  // namespace juv

@@ -144,7 +144,8 @@ bool TFormWindow::UserClose() {
 }
 
 bool TFormWindow::UserShortcut(const TKeyPress& press) {
-  return Enabled() && onShortcut_ && onShortcut_(press);
+  Platform().InputBegins();
+  return press.Key != 0 && Enabled() && onShortcut_ && onShortcut_(press);
 }
 
 void TFormWindow::UserActivate(std::intptr_t wParam) {

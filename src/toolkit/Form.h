@@ -93,7 +93,9 @@ class TFormWindow : public TControl {
   // and, for the application's main form, closes the application window. Returns the decision.
   bool UserClose();
   // A key goes down in the form, before the focused control sees it: the backend then gives it
-  // to that control only when this returns false (no shortcut took it).
+  // to that control only when this returns false (no shortcut took it). Every key press comes
+  // here first, a key without a virtual-key code (0) too: it begins an input
+  // (TPlatform::InputBegins).
   bool UserShortcut(const TKeyPress& press);
   // The user (de)activates the form; wParam as WM_ACTIVATE carries it (0 deactivated).
   void UserActivate(std::intptr_t wParam);

@@ -88,7 +88,49 @@ TTooltip* TPlatform::CreateTooltip(TControl* control) {
 TWindowTimer* TPlatform::CreateTimer(std::uint32_t interval) {
   ownedTimers_.push_back(NewTimer(interval));
   timers_.push_back(ownedTimers_.back().get());
+  timers_.back()->platform_ = this;
   return timers_.back();
+}
+
+void TPlatform::StepStarted(TWindowTimer& timer) {
+  timer.startOrder_ = ++starts_;
+  // A step started by a step being completed is completed with it.
+  timer.input_ = completing_ ? 0 : openInput_;
+}
+
+void TPlatform::InputBegins() {
+  openInput_ = 0;
+  CompletePendingSteps();
+  openInput_ = ++inputs_;
+}
+
+void TPlatform::InputContinues() {
+  CompletePendingSteps();
+}
+
+void TPlatform::CompletePendingSteps() {
+  // Most inputs find nothing pending: they pay for this test alone.
+  if (completing_ || pendingSteps_ == 0) return;
+  completing_ = true;
+  for (;;) {
+    // The program's steps share one delay, so the order they were started in is the order they
+    // would have ticked in.
+    TWindowTimer* next = nullptr;
+    for (TWindowTimer* timer : timers_) {
+      if (!timer->Enabled() || !timer->Step()) continue;
+      if (openInput_ != 0 && timer->input_ == openInput_) continue;
+      if (!next || timer->startOrder_ < next->startOrder_) next = timer;
+    }
+    if (!next) break;
+    if (!next->OnTimer().Code) {
+      next->SetEnabled(false);  // nothing would ever stop it
+      continue;
+    }
+    // A step's timer stops itself at its last tick; the backend's own tick, due later, is then
+    // never delivered.
+    Invoke(next->OnTimer());
+  }
+  completing_ = false;
 }
 
 std::vector<TControl*> TPlatform::Controls() const {

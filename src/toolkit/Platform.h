@@ -83,6 +83,23 @@ class TPlatform {
   // actions and the timer ticks until the application window closes.
   virtual void RunMessageLoop(TAppletWindow* applet) = 0;
 
+  // Input never overtakes a result. A step timer (TWindowTimer::SetStep) runs a step of the
+  // program a little after the input that started it; an input that arrives sooner must see
+  // that step done, as a user typing slowly would. So every input, in every backend, passes here
+  // before it is handled:
+  // - InputBegins: a key goes down (TFormWindow::UserShortcut sees every key first) or a mouse
+  //   button is pressed. Every pending step runs now, in the order it was started, with the
+  //   steps those start, until none is pending; then a new input opens.
+  // - InputContinues: a later stage of an input (the key reaching its control, the character
+  //   it types, the click when the button comes up, a list's selection, an edit's new text).
+  //   The steps the open input started stay pending; any other step runs first. An input that
+  //   arrives with no beginning of its own (a screen reader's action, a paste delivered later)
+  //   thereby completes what came before it.
+  // An input lasts until the next one begins or a timer ticks, a message of its own.
+  // Pointer moves, hovering and focus changes are not inputs here.
+  void InputBegins();
+  void InputContinues();
+
  protected:
   TPlatform();
 
@@ -114,12 +131,16 @@ class TPlatform {
  private:
   friend class TControl;
   friend class TAppletWindow;
+  friend class TWindowTimer;
 
   template <class T>
   T* Adopt(std::unique_ptr<T> control);
   std::uint32_t NextSerial() { return ++serial_; }
   void MoveFocus(TControl* control);
   void Forget(TControl* control);
+  void StepStarted(TWindowTimer& timer);
+  void InputEnds() { openInput_ = 0; }
+  void CompletePendingSteps();
 
   TPlatform* previous_;
   std::vector<std::unique_ptr<TControl>> controls_;
@@ -129,6 +150,11 @@ class TPlatform {
   TAppletWindow* applet_ = nullptr;
   TControl* focused_ = nullptr;
   std::uint32_t serial_ = 0;
+  std::uint64_t starts_ = 0;
+  std::uint64_t inputs_ = 0;
+  std::uint64_t openInput_ = 0;  // 0: none
+  int pendingSteps_ = 0;         // step timers running
+  bool completing_ = false;
   bool loopRunning_ = false;
   bool highContrast_ = false;
 };

@@ -8,7 +8,7 @@
 # where typing presses the keys, and the arrows moving the focus from key to key), typing-german
 # (typing on a key with a German keyboard layout), shortcuts (each
 # shortcut of the keys, checked on the display, the panels and the radio boxes), copy (Ctrl+C and
-# the clipboard).
+# the clipboard), pace (keys on a focused key 10 ms and 250 ms apart give the same).
 set -euo pipefail
 
 case_name=keyboard-$1
@@ -136,6 +136,35 @@ case $case_name in
     expect_text display "2,5"
     keys End shift+Left shift+Left ctrl+c
     [ "$(clipboard)" = ".5" ] || fail "Ctrl+C over a selection copied \"$(clipboard)\", not .5"
+    ;;
+
+  keyboard-pace)
+    # Keys typed on a focused key 10 ms apart, faster than the calculator's 60 ms steps, give what
+    # they give 250 ms apart: the same display (copied by Ctrl+C) and the same tape. 6/0 fails,
+    # "+" keeps the division pending, so 2 = divides 6 by 2; then 7, Escape (C) and 5 show 5.
+    start_display
+    declare -A copied tape
+    for delay in 250 10; do
+      start_calc --state-dir "$work/pace-$delay"
+      win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window titled \"JUV Calc 0.94 for QVA\""
+      keys Tab
+      xdotool type --delay "$delay" "6/0+2="
+      sleep 0.3
+      keys ctrl+c
+      copied[$delay]=$(clipboard)
+      xdotool type --delay "$delay" "7"
+      xdotool key --delay "$delay" Escape
+      xdotool type --delay "$delay" "5"
+      expect_text display "5."
+      tape[$delay]=$(cut -f3- "$work/pace-$delay/history")
+      shot "delay-$delay"
+      kill "$calc_pid"
+      wait_exit
+    done
+    [ "${copied[250]}" = "3" ] || fail "250 ms apart, 6/0+2= copied \"${copied[250]}\", not 3"
+    [ "${copied[10]}" = "${copied[250]}" ] || fail "10 ms apart, 6/0+2= copied \"${copied[10]}\""
+    [ "${tape[10]}" = "${tape[250]}" ] ||
+      fail "the tapes differ: 10 ms apart \"${tape[10]}\", 250 ms apart \"${tape[250]}\""
     ;;
 
   *)

@@ -16,6 +16,7 @@
 #     display's text drawn at twice its height, not the 96 dpi pixels enlarged;
 #  6. what a screen reader is told of juvcalc.exe's controls and results (accessible.sh);
 #  7. juvcalc.exe --high-contrast: the window in the system's colours, none of its own;
+#     keys typed on a focused key 10 ms apart give what they give 250 ms apart;
 #  8. texts pasted into juvcalc.exe's entry field through the Windows clipboard by Ctrl+V,
 #     Shift+Insert and the context menu give their values, as on the desktop.
 # Screenshots land in the build directory.
@@ -380,6 +381,32 @@ else
   fail "juvcalc.exe starts on a state folder"
 fi
 kill "$app" 2> /dev/null
+
+# Typed on a focused key 10 ms apart, faster than the calculator's 60 ms steps, 6/0+2= gives what
+# it gives 250 ms apart: 3 (6/0 fails, "+" keeps the division pending), copied by Ctrl+C, and the
+# same tape.
+declare -A pace_tape
+for delay in 250 10; do
+  "${wine[@]}" "$build/juvcalc.exe" --state-dir "C:\\juvcalc-pace-$delay" &
+  app=$!
+  wid=$(calc_window)
+  if [ -z "$wid" ]; then
+    fail "juvcalc.exe starts for typing $delay ms apart"
+    continue
+  fi
+  client_origin "$wid"
+  sleep 1
+  xdotool key Tab
+  xdotool type --delay "$delay" '6/0+2='
+  sleep 0.6
+  copies 3 "6/0+2= typed on a key $delay ms apart gives 3"
+  pace_tape[$delay]=$(cut -f3- "$WINEPREFIX/drive_c/juvcalc-pace-$delay/history" 2> /dev/null)
+  click 309 -10
+  wait_exit "$app" > /dev/null
+done
+[ -n "${pace_tape[250]:-}" ] && [ "${pace_tape[10]:-}" = "${pace_tape[250]}" ] &&
+  pass "the tape of 6/0+2= is the same 10 ms and 250 ms apart" ||
+  fail "the tape of 6/0+2= is the same 10 ms and 250 ms apart (\"${pace_tape[10]:-}\", \"${pace_tape[250]:-}\")"
 
 # --- 8. Pasting --------------------------------------------------------------------------------
 # Texts served on the X clipboard, which Wine hands the program as CF_UNICODETEXT, pasted into

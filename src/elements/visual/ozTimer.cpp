@@ -29,6 +29,9 @@ void TOZTimer::SetEnabled(std::uint8_t enabled) {
 void TOZTimer::SetAutoStop(std::int32_t ticks) {
   autoStop_ = ticks;
   remaining_ = ticks;
+  // A timer that stops by itself runs a step of the network rather than keeping time: the next
+  // input waits for it.
+  timer_->SetStep(ticks > 0);
 }
 
 void TOZTimer::InStart(TData& data, std::uint16_t index) {

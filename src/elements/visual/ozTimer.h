@@ -1,7 +1,8 @@
 // TOZTimer: fires OutTimer at a fixed period, for ever or for AutoStop ticks after InStart. It
 // has no window and is no TOZWin. The calculator uses a free-running one-second timer for the
 // clock and one-shot 60 ms timers (AutoStop 1) to run a step of the network just after the
-// current message.
+// current message. A timer with an AutoStop is a step timer of the toolkit: an input that
+// arrives before its ticks are used up has them delivered first (TPlatform::InputBegins).
 //
 // The toolkit timer behind it is made by the constructor (1000 ms, stopped) on the installed
 // platform. Releasing the element stops the timer.

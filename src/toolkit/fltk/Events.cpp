@@ -46,11 +46,11 @@ std::uint32_t KeyState() {
   return flags;
 }
 
-// A key goes to the shortcuts of the control's form before the control sees it; true when one
-// took it.
+// A key goes to the shortcuts of the control's form before the control sees it, a key of a
+// layout that has no virtual key here (0) too, as it begins an input; true when one took it.
 bool Shortcut(TControl& control, std::int32_t key) {
   TFormWindow* form = control.Form();
-  return key != 0 && form && form->UserShortcut(TKeyPress{key, KeyState() & kKeyModifiers});
+  return form && form->UserShortcut(TKeyPress{key, KeyState() & kKeyModifiers});
 }
 
 // The character the key press being handled types, as the keyboard layout makes it (Return's

@@ -200,20 +200,28 @@ void THeadlessPlatform::PressKey(TControl* control, std::int32_t key, char ch) {
 
 void THeadlessPlatform::Type(TEditControl* edit, std::string_view text) {
   AsMessage([&] {
+    // Selecting the text to type over is an input of its own (Ctrl+A, a triple click): what was
+    // pending completes before it, or its result would land beside the new text.
+    InputBegins();
     edit->SetFocus();
     edit->SelectAll();
     if (text.empty()) {
-      PressKey(edit, VkDelete);
+      Deliver(TKeyPress{VkDelete, 0}, 0);
       return;
     }
-    for (char ch : text) PressKey(edit, KeyOfChar(ch), ch);
+    for (char ch : text) {
+      const std::int32_t key = KeyOfChar(ch);
+      // The characters a US keyboard types with Shift held are typed so.
+      const bool shifted = VirtualKeyOfChar(ch) != 0 && VirtualKeyOfUnshiftedChar(ch) == 0;
+      Deliver(TKeyPress{key, shifted ? MkShift : 0u}, ch);
+    }
   });
 }
 
 void THeadlessPlatform::PressEnter(TEditControl* edit) {
   AsMessage([&] {
     if (!edit->Focused()) edit->SetFocus();
-    PressKey(edit, VkReturn, '\r');
+    Deliver(TKeyPress{VkReturn, 0}, '\r');
   });
 }
 
@@ -235,18 +243,20 @@ void THeadlessPlatform::Tab(bool backwards) {
 }
 
 void THeadlessPlatform::Press(const TKeyPress& press) {
-  AsMessage([&] {
-    TFormWindow* form = KeyForm();
-    if (form && form->UserShortcut(press)) return;
-    if (press.Key == VkTab) {
-      Tab((press.Modifiers & MkShift) != 0);
-      return;
-    }
-    TControl* target = Focused() ? Focused() : form;
-    if (!target) return;
-    const bool types = (press.Modifiers & (MkControl | MkAlt)) == 0;
-    PressKey(target, press.Key, types ? CharOfKey(press.Key, (press.Modifiers & MkShift) != 0) : 0);
-  });
+  const bool types = (press.Modifiers & (MkControl | MkAlt)) == 0;
+  AsMessage(
+      [&] { Deliver(press, types ? CharOfKey(press.Key, (press.Modifiers & MkShift) != 0) : 0); });
+}
+
+void THeadlessPlatform::Deliver(const TKeyPress& press, char ch) {
+  TFormWindow* form = KeyForm();
+  if (form && form->UserShortcut(press)) return;
+  if (press.Key == VkTab) {
+    Tab((press.Modifiers & MkShift) != 0);
+    return;
+  }
+  TControl* target = Focused() ? Focused() : form;
+  if (target) PressKey(target, press.Key, ch);
 }
 
 bool THeadlessPlatform::Close(TFormWindow* form) {

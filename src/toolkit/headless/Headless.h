@@ -102,10 +102,11 @@ class THeadlessPlatform : public TPlatform {
   // The pointer enters (then moves over) or leaves the control.
   void Hover(TControl* control);
   void Leave(TControl* control);
-  // Focuses the edit, selects all of its text and types `text` one keystroke at a time (key
-  // down, character, key up). An empty text is typed as Delete over the selection.
+  // Focuses the edit, selects all of its text and types `text` one keystroke at a time, each
+  // pressed in the window as Press does (the form's shortcuts first), with Shift for the
+  // characters a US keyboard types with it. An empty text is typed as Delete over the selection.
   void Type(TEditControl* edit, std::string_view text);
-  // Focuses the edit (if need be) and presses Enter in it.
+  // Focuses the edit (if need be) and presses Enter in the window, as Press does.
   void PressEnter(TEditControl* edit);
   // One keystroke to the control: key down, the character if it has one, key up.
   void PressKey(TControl* control, std::int32_t key, char ch = 0);
@@ -172,6 +173,8 @@ class THeadlessPlatform : public TPlatform {
   void AsMessage(F&& action);
   // The form the keys go to: the focused control's, else the main form.
   TFormWindow* KeyForm() const;
+  // A key pressed in the window that types `ch` (0: nothing), as Press describes.
+  void Deliver(const TKeyPress& press, char ch);
 
   std::string commandLine_ = "juvcalc";
   std::function<void()> driver_;
