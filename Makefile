@@ -6,7 +6,8 @@
 # Build folders: build/ (normal), build-asan/ (sanitizers), build-fuzz/ (fuzz/run.sh),
 # build-package/ (the .deb), build-win32/ (the Windows programs, and build-win32-x64/ where the
 # Wine test falls back to 64 bits). `make clean` removes all of them.
-JOBS ?= 2
+# Every core the machine has.
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 BUILD := build
 SANITIZE_BUILD := build-asan
 PACKAGE_BUILD ?= build-package
@@ -29,9 +30,11 @@ build-sanitize: deps
 	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DJUV_SANITIZE=ON
 	cmake --build $(SANITIZE_BUILD) -j$(JOBS)
 
-run: build
-	@if [ -x $(BUILD)/src/app/juvcalc ]; then exec $(BUILD)/src/app/juvcalc; \
-	else echo "make run: $(BUILD)/src/app/juvcalc was not built (the desktop program needs FLTK 1.3)." >&2; exit 1; fi
+# Builds the desktop program alone (and the guide F1 opens), no test and no benchmark.
+run: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target juvcalc
+	exec $(BUILD)/src/app/juvcalc
 
 test: test-plain test-sanitize test-fuzz test-windows test-windows-installer test-package
 
