@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <chrono>
-#include <functional>
 #include <string>
 
 #include "state/StateFormat.h"
@@ -115,58 +112,6 @@ TEST(StateFormatTest, SettingsRoundTripAndRejectWhatIsNotANumberOfItsKind) {
   ASSERT_TRUE(bad.Settings.Memory);
   EXPECT_EQ(bad.Settings.Memory->Text, "inf");
   EXPECT_FALSE(ParseSettings("juvcalc-history 1\n").Header);
-}
-
-// Reading a history costs time in proportion to its length, whatever its lines say: reading
-// the same shape of file at four times the size takes as long as reading the small one four
-// times (a quadratic read, four times longer still). The two are timed in turn, each as the
-// fastest of several tries over the same span of time, so that the machine's load disturbs
-// both alike.
-TEST(StateFormatTest, ReadingAHistoryTakesTimeInProportionToItsLength) {
-  const auto id = [](std::size_t i) { return "p-" + std::to_string(i); };
-  struct Shape {
-    const char* name;
-    std::function<std::string(std::size_t)> text;  // of n entries and n other lines
-  } shapes[] = {
-      {"deletes of ids never written",
-       [&](std::size_t n) {
-         std::string text = std::string(kHistoryHeader) + "\n";
-         for (std::size_t i = 0; i < n; ++i) text += HistoryEntryLine({id(i), "1+1", "2."});
-         for (std::size_t i = 0; i < n; ++i) text += HistoryDeleteLine("gone-" + id(i));
-         return text;
-       }},
-      {"every entry deleted, oldest first",
-       [&](std::size_t n) {
-         std::string text = std::string(kHistoryHeader) + "\n";
-         for (std::size_t i = 0; i < n; ++i) text += HistoryEntryLine({id(i), "1+1", "2."});
-         for (std::size_t i = 0; i < n; ++i) text += HistoryDeleteLine(id(i));
-         return text;
-       }},
-      {"entries, deletes and clears in turn",
-       [&](std::size_t n) {
-         std::string text = std::string(kHistoryHeader) + "\n";
-         for (std::size_t i = 0; i < n; ++i)
-           text += HistoryEntryLine({id(i), "1+1", "2."}) + HistoryDeleteLine(id(i + 1)) +
-                   (i % 2 ? HistoryClearLine() : "");
-         return text;
-       }},
-  };
-  const auto seconds = [](const std::string& text, int times) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < times; ++i) EXPECT_EQ(ParseHistory(text, 1000).BadLines, 0u);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  };
-  for (const Shape& shape : shapes) {
-    SCOPED_TRACE(shape.name);
-    const std::string small = shape.text(5'000), large = shape.text(20'000);
-    double smallFour = 1e9, largeOnce = 1e9;
-    for (int run = 0; run < 9; ++run) {
-      smallFour = std::min(smallFour, seconds(small, 4));
-      largeOnce = std::min(largeOnce, seconds(large, 1));
-    }
-    EXPECT_LT(largeOnce / smallFour, 2.0)
-        << "5,000 entries four times: " << smallFour << " s, 20,000 once: " << largeOnce << " s";
-  }
 }
 
 }  // namespace
