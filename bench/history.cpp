@@ -65,7 +65,7 @@ void BM_StartUp(benchmark::State& state) {
       TKeptEntry entry{{}, "sqrt(2)*10^" + std::to_string(i % 10), "1'414,2135623731"};
       store.Append(entry);
     }
-    store.Save({TKeptMemory{TKeptMemory::Real, "0.1"}, 'G'});
+    store.Save([](TKeptSettings& kept) { kept = {TKeptMemory{TKeptMemory::Real, "0.1"}, 'G'}; });
   }
   const std::string path = entries >= 0 ? folder.path.string() : "";
   for (auto _ : state) WithCalculator(path, nullptr);

@@ -108,14 +108,13 @@ void TKeptState::Attach(TOZMainForm& form, TMainNetwork& network) {
                   pass();
                   TData m;
                   network_->MemoryKeys->ValExport(m, TMemoryKeys::ExportM - 1);
-                  settings_.Memory = KeptMemory(m);
-                  SaveSettings();
+                  ChangeSettings([kept = KeptMemory(m)](TKeptSettings& s) { s.Memory = kept; });
                 });
   for (TOZRadioButton* radio : {network.RadioR, network.RadioG}) {
     taps_->Splice(radio->OutClick, [this](TData&, TNetworkTaps::TPass pass) {
       pass();
-      settings_.Angle = network_->RadioG->RadioControl()->Checked() ? 'G' : 'R';
-      SaveSettings();
+      const char angle = network_->RadioG->RadioControl()->Checked() ? 'G' : 'R';
+      ChangeSettings([angle](TKeptSettings& s) { s.Angle = angle; });
     });
   }
 }
@@ -128,8 +127,11 @@ void TKeptState::Detach() {
   network_ = nullptr;
 }
 
-void TKeptState::SaveSettings() {
-  if (store_) store_->Save(settings_);
+// Only the setting that changed is written, over the folder's own copy of the others: another
+// calculator on the same folder may have changed them since this one started.
+void TKeptState::ChangeSettings(const TStateStore::TSettingsChange& change) {
+  change(settings_);
+  if (store_) store_->Save(change);
 }
 
 int RunKeepingState(TPlatform& platform, const std::string& folder, const char* program) {

@@ -40,7 +40,7 @@ class TKeptState {
   THistory& History() { return history_; }
 
  private:
-  void SaveSettings();
+  void ChangeSettings(const TStateStore::TSettingsChange& change);
 
   std::optional<TStateStore> store_;
   TKeptSettings settings_;

@@ -31,8 +31,15 @@ TRead ReadCapped(const std::string& path, std::size_t maxBytes);
 bool Append(const std::string& path, const std::string& header, const std::string& text,
             std::string& why);
 
-// Writes `text` to a new file beside `path`, flushes it to the disk, and renames it over `path`.
+// Writes `text` to a new file beside `path` (PATH.new-PID), flushes it to the disk, and renames it
+// over `path`. Called under the folder's lock, so nothing else is writing PATH.new-PID: whatever
+// is there (left by a killed run whose process id came back, or planted) is removed, and the new
+// file is created afresh, never opened through a link.
 bool Replace(const std::string& path, const std::string& text, std::string& why);
+
+// Removes every PATH.new-DIGITS file beside `path`: under the folder's lock none is being written,
+// so each was left by a run killed before it could rename it.
+void RemoveTemporaries(const std::string& path);
 
 // Renames `path` to the first free name of PATH.bad, PATH.1.bad, PATH.2.bad, ...; never over an
 // existing file. Sets `aside` to the new name.
@@ -48,6 +55,7 @@ class TFolderLock {
   ~TFolderLock();
   TFolderLock(const TFolderLock&) = delete;
   TFolderLock& operator=(const TFolderLock&) = delete;
+  bool Held() const { return handle_ != -1; }
 
  private:
   std::intptr_t handle_ = -1;

@@ -1,9 +1,9 @@
 #include "state/StateFormat.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <deque>
+#include <unordered_map>
 
 namespace juv {
 namespace {
@@ -189,9 +189,26 @@ THistoryText ParseHistory(std::string_view text, std::size_t limit, bool fromMid
     result.Header = true;
     text = text.substr(end + 1);
   }
-  // Entries still standing, oldest first; more than the limit are kept until the end of the text,
-  // since a later "delete" may take one of the newest back.
-  std::deque<TKeptEntry> entries;
+  // Every entry read since the last "clear", oldest first, each standing until a "delete" takes it
+  // back. More than the limit are kept until the end of the text, since a later "delete" may
+  // take one of the newest back. A deque, so that an entry never moves and its id can be a key.
+  struct TRead {
+    TKeptEntry Entry;
+    std::size_t SameIdBefore;  // the newest earlier entry of this id (ids repeat only in a file
+                               // edited by hand), or kNone
+    bool Standing;
+  };
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::deque<TRead> read;
+  // Each id's newest standing entry, so that a "delete" costs the same however many entries came
+  // before it. Built at the first "delete": a compacted file has none and needs no index.
+  std::unordered_map<std::string_view, std::size_t> newest;
+  bool indexed = false;
+  const auto index = [&](std::size_t i) {
+    const auto [it, fresh] = newest.try_emplace(read[i].Entry.Id, i);
+    read[i].SameIdBefore = fresh ? kNone : it->second;
+    it->second = i;
+  };
   result.TornLastLine = ForEachLine(text, [&](std::string_view line) {
     ++result.Lines;
     if (line.empty()) return;  // nothing to read, nothing lost
@@ -202,27 +219,45 @@ THistoryText ParseHistory(std::string_view text, std::size_t limit, bool fromMid
       if (!fields[1].empty() && UnescapeField(fields[1], entry.Id) &&
           UnescapeField(fields[2], entry.Left) && UnescapeField(fields[3], entry.Result) &&
           !entry.Left.empty()) {
-        entries.push_back(std::move(entry));
+        read.push_back({std::move(entry), kNone, true});
+        if (indexed) index(read.size() - 1);
         return;
       }
     } else if (kind == "delete" && fields.size() == 2) {
       std::string id;
       if (UnescapeField(fields[1], id)) {
-        const auto it = std::find_if(entries.rbegin(), entries.rend(),
-                                     [&](const TKeptEntry& e) { return e.Id == id; });
-        if (it != entries.rend()) entries.erase(std::next(it).base());
+        if (!indexed) {
+          for (std::size_t i = 0; i < read.size(); ++i)
+            if (read[i].Standing) index(i);
+          indexed = true;
+        }
+        const auto it = newest.find(id);
+        if (it != newest.end()) {
+          TRead& taken = read[it->second];
+          taken.Standing = false;
+          if (taken.SameIdBefore == kNone) {
+            newest.erase(it);
+          } else {
+            it->second = taken.SameIdBefore;
+          }
+        }
         return;
       }
     } else if (kind == "clear" && fields.size() == 1) {
-      entries.clear();
+      // A fresh map, not clear(): that would sweep every bucket grown so far at each "clear".
+      newest = decltype(newest)();
+      read.clear();
       return;
     }
     ++result.BadLines;
   });
-  const std::size_t skip = entries.size() > limit ? entries.size() - limit : 0;
-  result.Entries.assign(
-      std::make_move_iterator(entries.begin() + static_cast<std::ptrdiff_t>(skip)),
-      std::make_move_iterator(entries.end()));
+  // The newest `limit` standing entries, oldest first.
+  std::size_t first = read.size(), count = 0;
+  while (first > 0 && count < limit)
+    if (read[--first].Standing) ++count;
+  result.Entries.reserve(count);
+  for (std::size_t i = first; i < read.size(); ++i)
+    if (read[i].Standing) result.Entries.push_back(std::move(read[i].Entry));
   return result;
 }
 

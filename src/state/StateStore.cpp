@@ -78,6 +78,10 @@ bool TStateStore::SetAside(const std::string& path, const std::string& because) 
 TStateStore::TLoaded TStateStore::Load() {
   TLoaded loaded;
   const files::TFolderLock lock(folder_);
+  if (lock.Held()) {
+    files::RemoveTemporaries(Path("history"));
+    files::RemoveTemporaries(Path("state"));
+  }
   loaded.History = LoadHistory();
   loaded.Settings = LoadSettings();
   return loaded;
@@ -101,10 +105,12 @@ std::vector<TKeptEntry> TStateStore::LoadHistory() {
     SetAside(path, "is not a history file");
     return {};
   }
-  const bool partial = read.Truncated || text.BadLines > 0 || text.TornLastLine;
+  // Only what could not be read is a reason to keep the file aside; what lies before the end
+  // of a long file is older than every entry kept, and goes as the entries past the thousandth
+  // do.
+  const bool partial = text.BadLines > 0 || text.TornLastLine;
   if (partial) {
-    const std::string because = read.Truncated ? "is too long to read whole"
-                                : text.BadLines > 0
+    const std::string because = text.BadLines > 0
                                     ? "has " + std::to_string(text.BadLines) + " unreadable lines"
                                     : "ends inside a line";
     if (!SetAside(path, because)) {
@@ -113,7 +119,7 @@ std::vector<TKeptEntry> TStateStore::LoadHistory() {
     }
   }
   // Compact: the entries that stand, and nothing else, when anything else is there.
-  if (partial || text.Lines != text.Entries.size()) {
+  if (partial || read.Truncated || text.Lines != text.Entries.size()) {
     std::string content(kHistoryHeader);
     content += '\n';
     for (const TKeptEntry& entry : text.Entries) content += HistoryEntryLine(entry);
@@ -125,7 +131,7 @@ std::vector<TKeptEntry> TStateStore::LoadHistory() {
 
 TKeptSettings TStateStore::LoadSettings() {
   const std::string path = Path("state");
-  const files::TRead read = files::ReadCapped(path, 64u << 10);
+  const files::TRead read = files::ReadCapped(path, kReadLimit);
   if (read.Status == files::TRead::Missing) return {};
   if (read.Status == files::TRead::Unreadable) {
     if (!SetAside(path, "cannot be read (" + read.Why + ")")) saving_ = false;
@@ -163,9 +169,12 @@ void TStateStore::AppendLine(const std::string& line) {
   Write(files::Append(Path("history"), std::string(kHistoryHeader) + '\n', line, why), why);
 }
 
-void TStateStore::Save(const TKeptSettings& settings) {
+void TStateStore::Save(const TSettingsChange& change) {
   if (!Ready()) return;
   const files::TFolderLock lock(folder_);
+  TKeptSettings settings = LoadSettings();
+  if (!saving_) return;  // what is there could not be read, nor set aside
+  change(settings);
   std::string why;
   Write(files::Replace(Path("state"), SettingsText(settings), why), why);
 }

@@ -4,14 +4,15 @@
 //
 // Nothing here is fatal. A file that cannot be read (not our format, a folder or a fifo in its
 // place, no permission) is renamed aside with a ".bad" suffix and the calculator starts without
-// it; a file read only in part (unreadable lines, too long to read whole) is kept aside the same
-// way before the part that was read is written back. Each such event is said once, in one line,
+// it; a file with unreadable lines is kept aside the same way before the lines that were read
+// are written back. Each such event is said once, in one line,
 // through the warning function. A folder that cannot be written means one warning and no saving
 // for the rest of the session.
 //
 // Two calculators may use one folder at once: every change is one append or one whole-file
-// replacement under the folder's lock, so neither loses the other's entries, and the settings
-// file holds whichever was written last.
+// replacement under the folder's lock, so neither loses the other's entries; a calculator
+// writes only the settings it changed, over the others as the file holds them then, so neither
+// undoes the other's settings either.
 #pragma once
 
 #include <cstddef>
@@ -27,8 +28,10 @@ namespace juv {
 class TStateStore {
  public:
   static constexpr std::size_t kHistoryLimit = 1000;
-  // The longest file read whole; of a longer one only its end is read.
-  static constexpr std::size_t kReadLimit = 4u << 20;
+  // The most of a file that is read. Of a longer history only its end is read, and the entries
+  // that lie wholly in it are those kept: a thousand formulas of 32 kB each, far more than
+  // anyone types, still fit.
+  static constexpr std::size_t kReadLimit = 32u << 20;
 
   using TWarn = std::function<void(const std::string& line)>;
 
@@ -40,6 +43,7 @@ class TStateStore {
   };
   // Reads both files, sets aside what cannot be read, and compacts the history file to the
   // entries it returns.
+  // Removes the temporary files a killed run left.
   TLoaded Load();
 
   // Each of these is on disk when it returns (unless saving is off). Append gives the entry its
@@ -47,7 +51,10 @@ class TStateStore {
   void Append(TKeptEntry& entry);
   void Remove(const std::string& id);
   void Clear();
-  void Save(const TKeptSettings& settings);
+  // Reads the settings as the folder holds them now, applies `change` to them, and writes them
+  // back, all under the lock: what `change` leaves alone stays as another calculator wrote it.
+  using TSettingsChange = std::function<void(TKeptSettings&)>;
+  void Save(const TSettingsChange& change);
 
   const std::string& Folder() const { return folder_; }
   bool Saving() const { return saving_; }

@@ -5,9 +5,11 @@
 #             before they could show theirs: every result that was shown is in the history after,
 #             and no start ever finds a file it cannot read;
 #   two       two calculators on one folder at once, their results interleaved: neither loses
-#             the other's entries, and the angle mode written last wins.
+#             the other's entries, and the angle mode written last wins;
+#   settings  two calculators on one folder change M and the angle mode in random orders (fixed
+#             seeds): a new start has the last change of each, whichever calculator made it.
 #
-#   state-processes.sh DRIVER kill|two
+#   state-processes.sh DRIVER kill|two|settings
 set -uo pipefail
 driver=$1
 case=$2
@@ -93,6 +95,48 @@ history: $i*3 = $((i * 3)).
     radio=$(printf 'show\n' | "$driver" --state-dir "$state" | grep '^radio:')
     [ "$radio" = "radio: R" ] || fail "the last angle mode written should win, got $radio"
     echo "PASS: two calculators on one folder"
+    ;;
+  settings)
+    # After every change, a new start (while both still run) must show the last change of M and
+    # of the angle mode, whichever calculator made each.
+    check_settings() {
+      local shown wanted
+      shown=$(printf 'show\n' | "$driver" --state-dir "$state" 2>"$work/check.err")
+      [ -s "$work/check.err" ] && fail "a start complained: $(cat "$work/check.err")"
+      for wanted in "$last_m" "$last_angle"; do
+        grep -qxF "$wanted" <<<"$shown" ||
+          fail "seed $seed,$steps: a new start should show \"$wanted\"; it shows $(grep -E '^(m|radio):' <<<"$shown" | tr '\n' ' ')"
+      done
+    }
+    for seed in 1 2 3 4; do
+      rm -rf "$state"
+      RANDOM=$seed
+      start first
+      start second 2>/dev/null
+      # Each calculator's own angle mode, which it alone changes: every click changes it.
+      declare -A angle=([first]=R [second]=R)
+      last_m="m: 0" last_angle="radio: R" steps=""
+      for step in $(seq 1 16); do
+        if ((RANDOM % 2)); then name=first; else name=second; fi
+        if ((RANDOM % 2)); then
+          value=$((seed * 100 + step))
+          expect $name "$(printf 'type %s\nenter\nwait 60\nclick MS\nshow' $value)" "m: $value"
+          last_m="m: $value"
+          steps+=" $name M=$value"
+        else
+          if [ "${angle[$name]}" = R ]; then angle[$name]=G; else angle[$name]=R; fi
+          expect $name "$(printf 'click %s\nshow' "${angle[$name]}")" "radio: ${angle[$name]}"
+          last_angle="radio: ${angle[$name]}"
+          steps+=" $name ${angle[$name]}"
+        fi
+        check_settings
+      done
+      printf 'close\n' >&"${first[1]}"
+      printf 'close\n' >&"${second[1]}"
+      wait
+      check_settings
+    done
+    echo "PASS: the last change of each setting survived every step of 4 random orders"
     ;;
   *)
     fail "unknown case $case"

@@ -3,15 +3,28 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <ostream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "state/StateStore.h"
+
+namespace juv {
+// For gtest's messages: "M real 0.1, angle G".
+void PrintTo(const TKeptSettings& settings, std::ostream* out) {
+  static constexpr const char* kKinds[] = {"integer", "real", "string"};
+  *out << "M "
+       << (settings.Memory ? kKinds[settings.Memory->Kind] + (" " + settings.Memory->Text) : "none")
+       << ", angle " << (settings.Angle ? std::string(1, *settings.Angle) : "none");
+}
+}  // namespace juv
 
 namespace juv::testing {
 namespace {
@@ -85,7 +98,7 @@ TEST_F(StateStoreTest, KeepsEntriesRemovalsClearsAndSettingsAcrossStores) {
     store.Append(c);
     EXPECT_NE(a.Id, b.Id);
     store.Remove(b.Id);
-    store.Save({TKeptMemory{TKeptMemory::Real, "0.1"}, 'G'});
+    store.Save([](TKeptSettings& kept) { kept = {TKeptMemory{TKeptMemory::Real, "0.1"}, 'G'}; });
   }
   TStateStore again = Store();
   const TStateStore::TLoaded loaded = again.Load();
@@ -123,8 +136,8 @@ TEST_F(StateStoreTest, TwoCalculatorsOnOneFolderLoseNothingOfEachOther) {
     TKeptEntry entry = Entry((i % 2 ? "b" : "a") + std::to_string(i));
     (i % 2 ? second : first).Append(entry);
   }
-  first.Save({std::nullopt, 'G'});
-  second.Save({std::nullopt, 'R'});  // the last one written wins
+  first.Save([](TKeptSettings& kept) { kept.Angle = 'G'; });
+  second.Save([](TKeptSettings& kept) { kept.Angle = 'R'; });  // the last one written wins
   const TStateStore::TLoaded loaded = Store().Load();
   ASSERT_EQ(loaded.History.size(), 20u);
   for (int i = 0; i < 20; ++i)
@@ -150,13 +163,6 @@ TEST_F(StateStoreTest, ABadHistoryFileIsKeptAsideAndTheRestUsed) {
        {}},
       {"a line of unknown kind",
        [&](const fs::path& p) { WriteAll(p, "juvcalc-history 1\nmacro\tm\n" + good); },
-       {"1+1"}},
-      {"100 MB",
-       [&](const fs::path& p) {
-         WriteAll(p, "juvcalc-history 1\n");
-         fs::resize_file(p, 100u << 20);  // a hole of zero bytes, then two whole lines
-         std::ofstream(p, std::ios::binary | std::ios::app) << "\n" << good;
-       },
        {"1+1"}},
       {"a folder", [](const fs::path& p) { fs::create_directory(p); }, {}},
       {"a fifo", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, {}},
@@ -244,11 +250,147 @@ TEST_F(StateStoreTest, AFolderItMayNotWriteMeansOneWarningAndNoSaving) {
       TKeptEntry entry = Entry("1+1");
       store.Append(entry);
     }
-    store.Save({std::nullopt, 'G'});
+    store.Save([](TKeptSettings& kept) { kept.Angle = 'G'; });
     if (store.Saving()) return 1;
     return warnings.size() == 1 && warnings[0].find("cannot save") != std::string::npos ? 0 : 2;
   });
   EXPECT_EQ(code, 0);
+}
+
+// Two calculators change M and the angle mode in random orders: each writes only the setting it
+// changed, so after every change a new start has the last change of each, whoever made it.
+TEST_F(StateStoreTest, TwoCalculatorsChangingSettingsNeverUndoEachOther) {
+  for (const unsigned seed : {1u, 2u, 3u, 4u, 5u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    TStateStore stores[] = {Store(), Store()};
+    for (TStateStore& store : stores) store.Load();
+    std::mt19937 random(seed);
+    TKeptSettings last;
+    for (int step = 0; step < 40; ++step) {
+      TStateStore& store = stores[random() % 2];
+      if (random() % 2) {
+        const TKeptMemory m{TKeptMemory::Integer, std::to_string(step)};
+        store.Save([&](TKeptSettings& kept) { kept.Memory = m; });
+        last.Memory = m;
+      } else {
+        const char angle = random() % 2 ? 'G' : 'R';
+        store.Save([&](TKeptSettings& kept) { kept.Angle = angle; });
+        last.Angle = angle;
+      }
+      ASSERT_EQ(Store().Load().Settings, last) << "after step " << step;
+    }
+  }
+  EXPECT_TRUE(warnings.empty());
+}
+
+// Whatever stands at the name of the temporary file, it is not written through: a link there,
+// to a file or to nowhere, leaves its target as it was, and the state is written all the same.
+TEST_F(StateStoreTest, TheTemporaryFileIsNeverWrittenThroughALink) {
+  const std::string pid = std::to_string(getpid());
+  const fs::path target = folder / "elsewhere";
+  for (const bool targetExists : {true, false}) {
+    SCOPED_TRACE(targetExists ? "a link to a file" : "a link to nowhere");
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    TStateStore store = Store();
+    store.Load();
+    if (targetExists) WriteAll(target, "precious");
+    fs::create_symlink(target, folder / ("state.new-" + pid));
+    store.Save([](TKeptSettings& kept) { kept.Angle = 'G'; });
+
+    EXPECT_EQ(fs::exists(target), targetExists);
+    if (targetExists) {
+      EXPECT_EQ(ReadAll(target), "precious");
+    }
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(folder / "state")));
+    EXPECT_EQ(Store().Load().Settings.Angle, 'G');
+    EXPECT_TRUE(store.Saving());
+  }
+  EXPECT_TRUE(warnings.empty());
+}
+
+// A run killed between writing its temporary file and renaming it leaves the file behind; the
+// next start, holding the lock, removes every such file, and nothing else.
+TEST_F(StateStoreTest, TemporaryFilesLeftByAKilledRunGoAtTheNextStart) {
+  WriteAll(folder / "elsewhere", "precious");
+  const char* leftovers[] = {"state.new-123", "state.new-4194304", "history.new-77"};
+  for (const char* name : leftovers) WriteAll(folder / name, "juvcalc-state 1\nangle\tG\n");
+  fs::create_symlink(folder / "elsewhere", folder / "history.new-78");
+  const char* others[] = {"state.new-", "state.new-12x", "notes.new-1", "elsewhere"};
+  for (const char* name : others)
+    if (!fs::exists(folder / name)) WriteAll(folder / name, "someone else's");
+
+  Store().Load();
+  for (const char* name : leftovers) EXPECT_FALSE(fs::exists(folder / name)) << name;
+  EXPECT_FALSE(fs::is_symlink(folder / "history.new-78"));
+  for (const char* name : others) EXPECT_TRUE(fs::exists(folder / name)) << name;
+  EXPECT_EQ(ReadAll(folder / "elsewhere"), "precious");
+  EXPECT_TRUE(warnings.empty());
+}
+
+// The newest thousand entries come back however long their formulas are, as long as they fit in
+// what is read of the file; an unreadable line costs only itself.
+TEST_F(StateStoreTest, KeepsTheNewestThousandWhateverTheirSize) {
+  struct Case {
+    const char* name;
+    std::size_t entries;
+    std::size_t bigEvery;  // one entry in this many has the long formula
+    std::size_t bigSize;
+    std::size_t badLineAt;  // 0: none
+  } cases[] = {
+      {"1,500 entries, one in 15 of 100 kB", 1500, 15, 100'000, 0},
+      {"1,200 entries of 40 kB, more than is read", 1200, 1, 40'000, 0},
+      {"1,500 entries, one in 15 of 100 kB, one line unreadable", 1500, 15, 100'000, 1400},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    warnings.clear();
+    std::string text(kHistoryHeader);
+    text += '\n';
+    std::vector<std::string> lefts;  // every readable entry, oldest first
+    for (std::size_t i = 0; i < c.entries; ++i) {
+      if (i == c.badLineAt && i != 0) text += "entry\tbad\t\\q\t1.\n";
+      std::string left = std::to_string(i) + "+0";
+      if (i % c.bigEvery == 0) left += "*1" + std::string(c.bigSize, '0');
+      text += HistoryEntryLine({"id" + std::to_string(i), left, std::to_string(i) + "."});
+      lefts.push_back(left);
+    }
+    WriteAll(folder / "history", text);
+
+    const std::vector<std::string> loaded = Lefts(Store().Load().History);
+    // What fits in the end of the file that is read: every entry whose line lies wholly in it.
+    std::size_t fits = 0, bytes = 0;
+    for (std::size_t i = lefts.size(); i-- > 0 && fits < TStateStore::kHistoryLimit;) {
+      bytes +=
+          HistoryEntryLine({"id" + std::to_string(i), lefts[i], std::to_string(i) + "."}).size();
+      if (bytes >= TStateStore::kReadLimit) break;
+      ++fits;
+    }
+    ASSERT_EQ(loaded.size(), fits);
+    EXPECT_TRUE(std::equal(loaded.begin(), loaded.end(), lefts.end() - loaded.size()));
+    // Set aside only for the unreadable line, and then with every readable entry kept too.
+    EXPECT_EQ(warnings.size(), c.badLineAt ? 1u : 0u);
+    EXPECT_EQ(fs::exists(folder / "history.bad"), c.badLineAt != 0);
+    EXPECT_EQ(Lefts(Store().Load().History), loaded);  // as compacted
+  }
+
+  // What lies before the end that is read is older than every entry kept: it goes as entries
+  // past the thousandth do, unseen, and is not a reason to keep the file aside.
+  fs::remove_all(folder);
+  fs::create_directory(folder);
+  warnings.clear();
+  WriteAll(folder / "history", "juvcalc-history 1\n");
+  fs::resize_file(folder / "history", 100u << 20);  // a hole of zero bytes, then a whole line
+  std::ofstream(folder / "history", std::ios::binary | std::ios::app)
+      << "\n"
+      << HistoryEntryLine({"x", "1+1", "2."});
+  EXPECT_EQ(Lefts(Store().Load().History), (std::vector<std::string>{"1+1"}));
+  EXPECT_TRUE(warnings.empty());
+  EXPECT_LT(fs::file_size(folder / "history"), 100u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "state/StateFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 #include <system_error>
 
 namespace juv::state_files {
@@ -30,6 +32,10 @@ bool WriteAll(int fd, const char* data, std::size_t size, std::string& why) {
     size -= static_cast<std::size_t>(written);
   }
   return true;
+}
+
+std::string TemporaryName(const std::string& path) {
+  return path + ".new-" + std::to_string(ProcessId());
 }
 
 bool ReadAt(int fd, std::string& out, std::size_t size, off_t offset) {
@@ -119,8 +125,10 @@ bool Append(const std::string& path, const std::string& header, const std::strin
 }
 
 bool Replace(const std::string& path, const std::string& text, std::string& why) {
-  const std::string temporary = path + ".new-" + std::to_string(ProcessId());
-  const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  const std::string temporary = TemporaryName(path);
+  ::unlink(temporary.c_str());  // a link goes itself; its target is never touched
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) {
     why = Reason(errno);
     return false;
@@ -137,6 +145,21 @@ bool Replace(const std::string& path, const std::string& text, std::string& why)
   }
   if (!ok) ::unlink(temporary.c_str());
   return ok;
+}
+
+void RemoveTemporaries(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  const std::string prefix = path.substr(slash + 1) + ".new-";
+  DIR* dir = ::opendir(folder.c_str());
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() > prefix.size() && name.starts_with(prefix) &&
+        name.find_first_not_of("0123456789", prefix.size()) == std::string_view::npos)
+      ::unlinkat(::dirfd(dir), entry->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 bool MoveAside(const std::string& path, std::string& aside, std::string& why) {

@@ -131,8 +131,10 @@ bool Append(const std::string& path, const std::string& header, const std::strin
 
 bool Replace(const std::string& path, const std::string& text, std::string& why) {
   const std::string temporary = path + ".new-" + std::to_string(ProcessId());
-  HANDLE file = CreateFileW(Wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  DeleteFileW(Wide(temporary).c_str());  // a link goes itself; its target is never touched
+  // CREATE_NEW fails on any name that exists, a link included, so nothing is written through one.
+  HANDLE file = CreateFileW(Wide(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     why = Reason(GetLastError());
     return false;
@@ -150,6 +152,26 @@ bool Replace(const std::string& path, const std::string& text, std::string& why)
   }
   if (!ok) DeleteFileW(Wide(temporary).c_str());
   return ok;
+}
+
+void RemoveTemporaries(const std::string& path) {
+  const std::size_t slash = path.find_last_of("\\/");
+  const std::string folder = slash == std::string::npos ? "" : path.substr(0, slash + 1);
+  const std::string prefix = path.substr(slash + 1) + ".new-";
+  WIN32_FIND_DATAW found;
+  HANDLE search = FindFirstFileW(Wide(path + ".new-*").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return;
+  do {
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, found.cFileName, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) continue;
+    std::string name(static_cast<std::size_t>(size - 1), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, found.cFileName, -1, name.data(), size, nullptr, nullptr);
+    if (name.size() > prefix.size() && name.starts_with(prefix) &&
+        name.find_first_not_of("0123456789", prefix.size()) == std::string::npos)
+      DeleteFileW(Wide(folder + name).c_str());
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
 }
 
 bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
