@@ -2,9 +2,11 @@
 // code on a freshly started calculator.
 //
 // A wait is bounded (10 s of virtual time, ten clock ticks) so that one input stays short; any
-// longer wait is a bad line like any other. Beyond what the sanitizers catch: the driver ends
+// longer wait is a bad line like any other. Lines are bounded at 200 bytes, so that the inputs
+// reach the limit the driver puts on a line. Beyond what the sanitizers catch: the driver ends
 // with 0 (or the calculator's own exit code after "close") and says nothing on standard error,
-// or it ends with 2 and one message that names a line of the input.
+// or it ends with 2 and one short message, free of control characters, that names a line of the
+// input.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -30,11 +32,16 @@ std::size_t LineCount(std::string_view text) {
   return lines;
 }
 
-// "juvcalc-script: line N: ..." with 1 <= N <= lines, on one line.
+// "juvcalc-script: line N: ..." with 1 <= N <= lines, on one line of at most 240 bytes (an
+// excerpt of the input with every control character escaped is at most 160 bytes).
 bool NamesALine(const std::string& message, std::size_t lines) {
   constexpr std::string_view kPrefix = "juvcalc-script: line ";
-  if (message.rfind(kPrefix, 0) != 0 || message.empty() || message.back() != '\n') return false;
-  if (message.find('\n') != message.size() - 1) return false;
+  if (message.rfind(kPrefix, 0) != 0 || message.size() > 240 || message.back() != '\n')
+    return false;
+  for (std::size_t i = 0; i + 1 < message.size(); ++i) {
+    const auto c = static_cast<unsigned char>(message[i]);
+    if (c < 0x20 || c == 0x7f) return false;
+  }
   std::size_t at = kPrefix.size();
   std::size_t line = 0;
   while (at < message.size() && message[at] >= '0' && message[at] <= '9' && line <= lines)
@@ -50,6 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::ostringstream out, err;
   juv::TScriptLimits limits;
   limits.MaxWait = 10'000;
+  limits.MaxLine = 200;
   const int exitCode = juv::RunScript(in, out, err, limits);
   if (exitCode == 2) {
     if (!NamesALine(err.str(), LineCount(script))) std::abort();

@@ -5,6 +5,7 @@
 #include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,8 @@ class TScriptError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+constexpr std::size_t kQuotedBytes = 40;
 
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
@@ -96,16 +99,14 @@ class TScript {
   // check is made before the line acts on the calculator, so the error leaves it untouched.
   void Run() {
     std::string line;
-    while (!platform_->Closed() && std::getline(in_, line)) {
-      ++lineNumber_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
-      try {
+    try {
+      while (!platform_->Closed() && NextLine(line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos || line[0] == '#') continue;
         Execute(line);
-      } catch (const TScriptError& error) {
-        error_ = error.what();
-        return;
       }
+    } catch (const TScriptError& error) {
+      error_ = error.what();
     }
   }
 
@@ -117,10 +118,37 @@ class TScript {
     throw TScriptError("juvcalc-script: line " + std::to_string(lineNumber_) + ": " + message);
   }
 
+  // The next line into `line`, without its line break, counted; false at the end of the input.
+  // The stream buffer is read directly: it tells a failed read from the end by throwing, and a
+  // line stops growing at the limit.
+  bool NextLine(std::string& line) {
+    using Traits = std::streambuf::traits_type;
+    line.clear();
+    ++lineNumber_;
+    std::streambuf& buffer = *in_.rdbuf();
+    for (;;) {
+      Traits::int_type c;
+      try {
+        c = buffer.sbumpc();
+      } catch (const std::exception& error) {
+        Fail(std::string("the script cannot be read: ") + error.what());
+      }
+      if (Traits::eq_int_type(c, Traits::eof())) {
+        if (!line.empty()) return true;
+        --lineNumber_;
+        return false;
+      }
+      if (Traits::to_char_type(c) == '\n') return true;
+      if (line.size() == limits_.MaxLine)
+        Fail("the line is longer than " + std::to_string(limits_.MaxLine) + " bytes");
+      line.push_back(Traits::to_char_type(c));
+    }
+  }
+
   TControl* Control(std::string_view name) const {
     if (name.empty()) Fail("a control name is missing");
     TControl* control = platform_->Find(name);
-    if (!control) Fail("no control named \"" + std::string(name) + "\"");
+    if (!control) Fail("no control named " + Quoted(name));
     return control;
   }
 
@@ -154,7 +182,7 @@ class TScript {
       platform_->SetLocalTime(time);
     } else if (command == "key") {
       const std::optional<TKeyPress> press = ParseKeyName(argument);
-      if (!press) Fail("no key named \"" + std::string(argument) + "\"");
+      if (!press) Fail("no key named " + Quoted(argument));
       platform_->Press(*press);
     } else if (command == "hover") {
       platform_->Hover(Control(argument));
@@ -185,7 +213,7 @@ class TScript {
       NoArgument(command, hasArgument);
       platform_->Close(form_->FormControl());
     } else {
-      Fail("unknown command \"" + std::string(command) + "\"");
+      Fail("unknown command " + Quoted(command));
     }
   }
 
@@ -260,6 +288,38 @@ class TScript {
 };
 
 }  // namespace
+
+std::string Escaped(std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != 0x7f) {
+      escaped += ch;
+    } else if (c == '\n') {
+      escaped += "\\n";
+    } else if (c == '\r') {
+      escaped += "\\r";
+    } else if (c == '\t') {
+      escaped += "\\t";
+    } else {
+      escaped += "\\x";
+      escaped += kHex[c >> 4];
+      escaped += kHex[c & 0xf];
+    }
+  }
+  return escaped;
+}
+
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kQuotedBytes) return '"' + Escaped(text) + '"';
+  // Back to the start of the character the cut would split: UTF-8 continuation bytes are
+  // 10xxxxxx.
+  std::size_t end = kQuotedBytes;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) --end;
+  return '"' + Escaped(text.substr(0, end)) + "\"...";
+}
 
 int RunScript(std::istream& in, std::ostream& out, std::ostream& err, const TScriptLimits& limits,
               const std::string& stateFolder) {

@@ -7,22 +7,29 @@
 //
 // Blank lines and lines starting with "#" are ignored. At the end of the input the program exits
 // 0; after "close" it exits with the calculator's own exit code. A bad line is reported on
-// standard error with its number, and the program exits 2 at once; so do a second argument, an
-// unreadable FILE and an unknown option. It keeps no state unless given --state-dir.
+// standard error with its number, and the program exits 2 at once; so do a line longer than
+// 4 MiB, a failed read, a second argument, an unreadable FILE and an unknown option. It keeps no
+// state unless given --state-dir.
 //
 //   juvcalc-script [--degrees] -e FORMULA      (or --eval FORMULA, --eval=FORMULA)
 //
 // A one-line calculator: FORMULA typed into the entry field of a calculator of its own and
 // entered, in radians or, after --degrees, in degrees; what the entry field then holds goes to
 // standard output, exit 0. "Error." is one line on standard error, exit 1. Nothing is read or
-// kept.
+// kept. A FORMULA holding a line break or another control character is refused, exit 2.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
-#include <fstream>
 #include <iostream>
 #include <istream>
 #include <optional>
+#include <streambuf>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "Options.h"
@@ -42,7 +49,8 @@ constexpr char kUsage[] =
     "  click NAME                click the key whose caption (or role name) is NAME\n"
     "  type TEXT                 type TEXT into the entry field in place of its text\n"
     "  enter                     press Enter in the entry field\n"
-    "  wait MS                   let MS milliseconds pass on the calculator's clock\n"
+    "  wait MS                   let MS milliseconds pass on the calculator's clock, at most\n"
+    "                            1000000000 (about 11.6 days)\n"
     "  time YYYY-MM-DD HH:MM:SS  set the calculator's clock\n"
     "  key NAME                  press the key NAME in the window: Escape, F9, Ctrl+M, ...\n"
     "  hover NAME, leave NAME    move the pointer onto or off the control NAME\n"
@@ -52,7 +60,7 @@ constexpr char kUsage[] =
     "  close                     close the calculator's window\n"
     "\n"
     "Blank lines and lines starting with # are skipped. A bad line stops the script with exit\n"
-    "code 2.\n"
+    "code 2, and so does a line longer than 4 MiB (4194304 bytes).\n"
     "\n"
     "  --state-dir DIR  keep the history, M and the angle mode in DIR, as juvcalc does\n"
     "                   (without it nothing is read or kept)\n"
@@ -122,12 +130,46 @@ int Evaluate(std::string_view formula, bool degrees) {
 
   const std::string_view shown = std::string_view(entry).substr(0, entry.find_last_not_of(' ') + 1);
   if (shown.empty() || shown == "Error.") {
-    std::cerr << "juvcalc-script: \"" << formula << "\" gives "
+    std::cerr << "juvcalc-script: " << Quoted(formula) << " gives "
               << (shown.empty() ? "nothing" : "Error.") << '\n';
     return 1;
   }
   std::cout << entry << '\n';
   return 0;
+}
+
+// The script's bytes read straight from a file descriptor, so that a failed read (a folder given
+// as FILE, an I/O error) is not taken for the end of the script: it throws, and the driver
+// reports it and exits 2.
+class TScriptFile final : public std::streambuf {
+ public:
+  explicit TScriptFile(int fd) : fd_(fd) {}
+  TScriptFile(const TScriptFile&) = delete;
+  TScriptFile& operator=(const TScriptFile&) = delete;
+  ~TScriptFile() override {
+    if (fd_ > STDIN_FILENO) close(fd_);
+  }
+
+ protected:
+  int_type underflow() override {
+    ssize_t count;
+    do {
+      count = read(fd_, buffer_, sizeof buffer_);
+    } while (count < 0 && errno == EINTR);
+    if (count < 0) throw std::system_error(errno, std::generic_category());
+    if (count == 0) return traits_type::eof();
+    setg(buffer_, buffer_, buffer_ + count);
+    return traits_type::to_int_type(buffer_[0]);
+  }
+
+ private:
+  int fd_;
+  char buffer_[64 * 1024];
+};
+
+bool IsControl(char ch) {
+  const auto c = static_cast<unsigned char>(ch);
+  return c < 0x20 || c == 0x7f;
 }
 
 int Main(int argc, char** argv) {
@@ -149,22 +191,29 @@ int Main(int argc, char** argv) {
                 << kUsage;
       return 2;
     }
-    return Evaluate(*eval.Formula, eval.Degrees);
+    // Typed into the field, a line break would act as Enter, and what came after it would be
+    // the answer: the formula is one line of text, or nothing is evaluated.
+    const std::string& formula = *eval.Formula;
+    if (const auto at = std::find_if(formula.begin(), formula.end(), IsControl);
+        at != formula.end()) {
+      std::cerr << "juvcalc-script: -e: the formula holds the control character "
+                << Escaped(std::string_view(&*at, 1)) << " at byte " << (at - formula.begin() + 1)
+                << ": " << Quoted(formula) << '\n';
+      return 2;
+    }
+    return Evaluate(formula, eval.Degrees);
   }
   if (files.size() > 1) {
     std::cerr << kUsage;
     return 2;
   }
-  std::ifstream file;
-  if (!files.empty()) {
-    file.open(files[0]);
-    if (!file) {
-      std::cerr << "juvcalc-script: cannot read " << files[0] << '\n';
-      return 2;
-    }
+  const int fd = files.empty() ? STDIN_FILENO : open(files[0].c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    std::cerr << "juvcalc-script: cannot read " << files[0] << '\n';
+    return 2;
   }
-  std::istream& in = files.empty() ? std::cin : static_cast<std::istream&>(file);
-
+  TScriptFile script(fd);
+  std::istream in(&script);
   return RunScript(in, std::cout, std::cerr, {}, state.Folder);
 }
 

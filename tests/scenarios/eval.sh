@@ -55,5 +55,32 @@ for case in "${cases[@]}"; do
     failed=1
   fi
 done
-[ "$failed" = 0 ] && echo "PASS: ${#cases[@]} cases"
+# A formula holding a control character is refused, exit 2, with one line naming it: typed, a
+# line break would act as Enter. A message quotes at most 40 bytes of the formula.
+long=$(printf '1+%.0s' $(seq 50000))x
+refused=(
+  $'100\n-1'  'the formula holds the control character \n at byte 4: "100\n-1"'
+  $'1\t+1'    'the formula holds the control character \t at byte 2: "1\t+1"'
+  $'\e[2J1'   'the formula holds the control character \x1b at byte 1: "\x1b[2J1"'
+  "$long"$'\r' 'the formula holds the control character \r at byte 100002: "1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+"...'
+)
+for ((i = 0; i < ${#refused[@]}; i += 2)); do
+  "$driver" -e "${refused[i]}" >"$work/out" 2>"$work/err"
+  status=$?
+  expected="juvcalc-script: -e: ${refused[i + 1]}"
+  if [ "$status" != 2 ] || [ -s "$work/out" ] || [ "$(cat "$work/err")" != "$expected" ] ||
+    [ "$(wc -l <"$work/err")" != 1 ]; then
+    echo "FAIL: -e $(printf '%q' "${refused[i]:0:50}"): exit $status, $(head -c 200 "$work/err")" >&2
+    failed=1
+  fi
+done
+# Error. on a long formula quotes an excerpt of it.
+"$driver" -e "$long" >"$work/out" 2>"$work/err"
+expected='juvcalc-script: "1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+1+"... gives Error.'
+if [ "$(cat "$work/err")" != "$expected" ]; then
+  echo "FAIL: -e on 100 kB: $(head -c 200 "$work/err")" >&2
+  failed=1
+fi
+
+[ "$failed" = 0 ] && echo "PASS: $((${#cases[@]} + ${#refused[@]} / 2 + 1)) cases"
 exit "$failed"

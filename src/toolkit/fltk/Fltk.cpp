@@ -19,6 +19,7 @@
 
 #include "toolkit/fltk/Accessibility.h"
 #include "toolkit/fltk/Internal.h"
+#include "toolkit/fltk/LargePaste.h"
 
 // The program's icon, as an XPM (data/juvcalc.xpm).
 #include "juvcalc.xpm"
@@ -175,6 +176,7 @@ std::string TFltkPlatform::DesktopDpi() {
 TFltkPlatform::TFltkPlatform(int argc, const char* const* argv, TScale scale)
     : commandLine_(JoinCommandLine(argc, argv)) {
   fl_open_display();
+  ReadLargePastes();
   SetScale(scale);
   Fl_Window::default_xclass("juvcalc");
   RegisterFrameBoxes();
