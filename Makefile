@@ -13,7 +13,7 @@ SANITIZE_BUILD := build-asan
 PACKAGE_BUILD ?= build-package
 WIN32_BUILD ?= build-win32
 
-.PHONY: all deps build build-sanitize run test test-plain test-sanitize test-fuzz clean
+.PHONY: all deps build build-sanitize run test test-plain test-sanitize test-fuzz clean regenerate
 .PHONY: windows test-windows package windows-package test-package windows-installer
 .PHONY: test-windows-installer
 
@@ -35,6 +35,16 @@ run: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD) -j$(JOBS) --target juvcalc
 	exec $(BUILD)/src/app/juvcalc
+
+# Rewrites every checked-in part that restates the program's declarations: the wiring listing
+# (docs/wiring.txt) and the generated parts of the guide, the manual pages and the fuzzers'
+# dictionaries (docs/regenerate.cpp). A test fails while any of them is stale. Test
+# expectations are never rewritten here.
+regenerate: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j$(JOBS) --target juv-regenerate test_calculator
+	$(BUILD)/docs/juv-regenerate . --write
+	JUV_UPDATE_WIRING=1 $(BUILD)/tests/test_calculator --gtest_filter='NetworkMap.*'
 
 test: test-plain test-sanitize test-fuzz test-windows test-windows-installer test-package
 

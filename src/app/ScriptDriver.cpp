@@ -28,6 +28,32 @@ class TScriptError : public std::runtime_error {
 
 constexpr std::size_t kQuotedBytes = 40;
 
+constexpr TScriptCommand kCommands[] = {
+    {"click", "NAME", "click the key whose caption (or role name) is NAME"},
+    {"type", "TEXT", "type TEXT into the entry field in place of its text"},
+    {"enter", "", "press Enter in the entry field"},
+    {"wait", "MS",
+     "let MS milliseconds pass on the calculator's clock, at most 1000000000 (about 11.6 days)"},
+    {"time", "YYYY-MM-DD HH:MM:SS", "set the calculator's clock"},
+    {"key", "NAME", "press the key NAME in the window: Escape, F9, Ctrl+M, ..."},
+    {"hover", "NAME", "move the pointer onto the control NAME"},
+    {"leave", "NAME", "move the pointer off the control NAME"},
+    {"show", "", "print the display, entry field, Y, M, clock and angle mode"},
+    {"history", "", "print the history, one entry a line"},
+    {"accessible", "", "print what a screen reader is told of each control shown"},
+    {"where", "NAME", "print where the control NAME is in its window"},
+    {"shortcut", "NAME", "print the key that clicks the control NAME wherever the focus is"},
+    {"wiring", "", "print every link of the calculator's network"},
+    {"restart", "", "close the calculator and start it again"},
+    {"close", "", "close the calculator's window"},
+};
+
+bool IsCommand(std::string_view name) {
+  for (const TScriptCommand& command : kCommands)
+    if (command.Name == name) return true;
+  return false;
+}
+
 bool AllDigits(std::string_view text) {
   if (text.empty()) return false;
   for (char c : text)
@@ -161,6 +187,7 @@ class TScript {
     const std::string_view command = line.substr(0, space);
     const bool hasArgument = space != std::string_view::npos;
     const std::string_view argument = hasArgument ? line.substr(space + 1) : std::string_view();
+    if (!IsCommand(command)) Fail("unknown command " + Quoted(command));
 
     if (command == "click") {
       platform_->Click(Control(argument));
@@ -288,6 +315,10 @@ class TScript {
 };
 
 }  // namespace
+
+std::span<const TScriptCommand> ScriptCommands() {
+  return kCommands;
+}
 
 std::string Escaped(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";

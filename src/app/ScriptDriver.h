@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iosfwd>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,16 @@ struct TScriptLimits {
   // no further than the limit. The default holds a formula ten times the longest the tests type.
   std::size_t MaxLine = 4 * 1024 * 1024;
 };
+
+// A command a script may use: its name, what follows it (empty: nothing may), and what it does in
+// a line of the help. The driver takes exactly these; its help is made from them, and a test holds
+// the manual page and the fuzzer's dictionary against them.
+struct TScriptCommand {
+  std::string_view Name;
+  std::string_view Argument;
+  std::string_view Summary;
+};
+std::span<const TScriptCommand> ScriptCommands();
 
 // TEXT in double quotes as a message shows what it was given: at most its first 40 bytes (cut
 // where a character starts, and then `...` after the closing quote), every control character

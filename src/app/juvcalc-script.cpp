@@ -40,37 +40,48 @@
 namespace juv {
 namespace {
 
-constexpr char kUsage[] =
-    "Usage: juvcalc-script [--state-dir DIR] [FILE]\n"
-    "       juvcalc-script [--degrees] -e FORMULA\n"
-    "Runs the JUV Calc calculator without a window, driven by the commands in FILE (standard\n"
-    "input when no FILE is given), one per line:\n"
-    "\n"
-    "  click NAME                click the key whose caption (or role name) is NAME\n"
-    "  type TEXT                 type TEXT into the entry field in place of its text\n"
-    "  enter                     press Enter in the entry field\n"
-    "  wait MS                   let MS milliseconds pass on the calculator's clock, at most\n"
-    "                            1000000000 (about 11.6 days)\n"
-    "  time YYYY-MM-DD HH:MM:SS  set the calculator's clock\n"
-    "  key NAME                  press the key NAME in the window: Escape, F9, Ctrl+M, ...\n"
-    "  hover NAME, leave NAME    move the pointer onto or off the control NAME\n"
-    "  show                      print the display, entry field, Y, M, clock and angle mode\n"
-    "  history                   print the history, one entry a line\n"
-    "  restart                   close the calculator and start it again\n"
-    "  close                     close the calculator's window\n"
-    "\n"
-    "Blank lines and lines starting with # are skipped. A bad line stops the script with exit\n"
-    "code 2, and so does a line longer than 4 MiB (4194304 bytes).\n"
-    "\n"
-    "  --state-dir DIR  keep the history, M and the angle mode in DIR, as juvcalc does\n"
-    "                   (without it nothing is read or kept)\n"
-    "  -e, --eval FORMULA\n"
-    "                   evaluate FORMULA as the entry field does, print the result as the\n"
-    "                   entry field then holds it and exit 0; on Error. say so on standard\n"
-    "                   error and exit 1. No script is run, nothing is read or kept\n"
-    "  --degrees        with -e: angles in degrees (radians without it)\n"
-    "  --help           show this help and exit\n"
-    "  --version        show the version and exit\n";
+// The help: the commands from the driver's own table, each line wrapped as the rest of the help.
+std::string MakeUsage() {
+  std::string text =
+      "Usage: juvcalc-script [--state-dir DIR] [FILE]\n"
+      "       juvcalc-script [--degrees] -e FORMULA\n"
+      "Runs the JUV Calc calculator without a window, driven by the commands in FILE (standard\n"
+      "input when no FILE is given), one per line:\n"
+      "\n";
+  constexpr std::size_t kColumn = 28, kWidth = 92;
+  for (const TScriptCommand& command : ScriptCommands()) {
+    std::string line = "  " + std::string(command.Name);
+    if (!command.Argument.empty()) line += " " + std::string(command.Argument);
+    line.resize(std::max(line.size() + 1, kColumn), ' ');
+    std::string_view summary = command.Summary;
+    while (line.size() + summary.size() > kWidth) {
+      const std::size_t cut = summary.rfind(' ', kWidth - line.size());
+      if (cut == std::string_view::npos) break;
+      text += line + std::string(summary.substr(0, cut)) + "\n";
+      summary.remove_prefix(cut + 1);
+      line.assign(kColumn, ' ');
+    }
+    text += line + std::string(summary) + "\n";
+  }
+  text +=
+      "\n"
+      "Blank lines and lines starting with # are skipped. A bad line stops the script with exit\n"
+      "code 2, and so does a line longer than 4 MiB (4194304 bytes).\n"
+      "\n"
+      "  --state-dir DIR  keep the history, M and the angle mode in DIR, as juvcalc does\n"
+      "                   (without it nothing is read or kept)\n"
+      "  -e, --eval FORMULA\n"
+      "                   evaluate FORMULA as the entry field does, print the result as the\n"
+      "                   entry field then holds it and exit 0; on Error. say so on standard\n"
+      "                   error and exit 1. No script is run, nothing is read or kept\n"
+      "  --degrees        with -e: angles in degrees (radians without it)\n"
+      "  --help           show this help and exit\n"
+      "  --version        show the version and exit\n";
+  return text;
+}
+
+const std::string kUsageText = MakeUsage();
+const char* const kUsage = kUsageText.c_str();
 
 // What -e asks for.
 struct TEvalOption {

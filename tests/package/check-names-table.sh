@@ -9,8 +9,9 @@
 #    its section "Accessibility", names separated by ", ", "the digit itself" for the digits) is
 #    a name `accessible` prints;
 #  - each shortcut the user's guide gives a key, in that table and in its keyboard section's
-#    table of shortcuts, and each one juvcalc(1) gives, is the one juvcalc-script's `shortcut`
-#    tells.
+#    table of shortcuts, is the one juvcalc-script's `shortcut` tells. (Both tables, and
+#    juvcalc(1)'s list, are written from the rows by `make regenerate`; this holds the rows
+#    against the running program.)
 #   check-names-table.sh JUVCALC_SCRIPT DESIGN_MD GUIDE_MD
 set -euo pipefail
 script=$1
@@ -111,16 +112,6 @@ presses=$(awk '
   { table = 0 }' "$guide")
 [ "$(wc -l <<<"$presses")" -ge 5 ] || problem "$guide has no table of the keys' shortcuts"
 pairs+=$'\n'$presses
-# And the manual page juvcalc(1), whose paragraph from "Wherever the focus is" to the line after
-# Ctrl+Backspace names the shortcuts and then their keys in the same order.
-manual=$(dirname "$guide")/juvcalc.1
-paragraph=$(awk '/^Wherever the focus is/ { on = 1 } on { print } on && last { exit }
-  /Ctrl\+Backspace/ { last = 1 }' "$manual" | sed 's/\\-/-/g')
-shortcuts=$(grep -oE '(Ctrl\+)?(Escape|Backspace|F[0-9]+|[A-Z])\b' <<<"$(grep -v '^\.' <<<"$paragraph")")
-keys=$(sed -n 's/^\.BR\{0,1\} \([^ ]*\).*/\1/p' <<<"$paragraph")
-[ "$(wc -l <<<"$shortcuts")" -ge 5 ] && [ "$(wc -l <<<"$shortcuts")" = "$(wc -l <<<"$keys")" ] ||
-  problem "juvcalc(1) names $(wc -l <<<"$shortcuts") shortcuts for $(wc -l <<<"$keys") keys"
-pairs+=$'\n'$(paste <(printf '%s\n' "$keys") <(printf '%s\n' "$shortcuts"))
 told=$(cut -f1 <<<"$pairs" | sed 's/^/shortcut /' | "$script" | sed 's/^shortcut: *//')
 while IFS=$'\t' read -r caption expected && IFS= read -r actual <&3; do
   [ "$expected" = "$actual" ] ||

@@ -1,0 +1,214 @@
+// Writes the parts of the documents that restate the program's declarations: the guide's tables of
+// shortcuts and of the keys' names, juvcalc(1)'s list of shortcuts, and the fuzzers' dictionaries
+// of formula names and script words. Each part stands between two marker lines of its file,
+// written in the file's own comment syntax:
+//
+//   <!-- generated: NAME -->   ...   <!-- end of generated: NAME -->     (Markdown)
+//   .\" generated: NAME        ...   .\" end of generated: NAME          (manual pages)
+//   # generated: NAME          ...   # end of generated: NAME            (dictionaries)
+//
+// Everything outside the markers is the author's. `make regenerate` runs this with --write; the
+// test suite runs it with --check, which fails, naming the part, when a file says something else.
+//
+//   juv-regenerate ROOT --check|--write
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/ScriptDriver.h"
+#include "calculator/Face.h"
+#include "elements/formula/FormulaNames.h"
+#include "toolkit/Keys.h"
+
+namespace juv {
+namespace {
+
+// The keys and radio buttons of the face, the controls a user presses, in reading order (top to
+// bottom, then left to right, where they stand in the window), as a screen reader meets them.
+std::vector<const TLook*> PressableRows() {
+  struct TPlaced {
+    const TLook* Row;
+    std::int32_t Top, Left;
+  };
+  std::vector<TPlaced> placed;
+  for (std::span<const TLook> group : face::kAll) {
+    // The digit and memory keys stand on their panels.
+    const TLook* panel = group.data() == face::kDigitKeys    ? &face::kDigitPadPanel
+                         : group.data() == face::kMemoryKeys ? &face::kMemoryKeysPanel
+                                                             : nullptr;
+    for (const TLook& row : group) {
+      const std::string_view role = row.Role;
+      if (!role.starts_with("Key") && !role.starts_with("Radio")) continue;
+      placed.push_back({&row, row.Bounds.Top + (panel ? panel->Bounds.Top : 0),
+                        row.Bounds.Left + (panel ? panel->Bounds.Left : 0)});
+    }
+  }
+  std::stable_sort(placed.begin(), placed.end(), [](const TPlaced& a, const TPlaced& b) {
+    return a.Top != b.Top ? a.Top < b.Top : a.Left < b.Left;
+  });
+  std::vector<const TLook*> rows;
+  for (const TPlaced& p : placed) rows.push_back(p.Row);
+  return rows;
+}
+
+// Markdown's code span of a caption; "`" would need a longer fence, and no caption has one.
+std::string Code(std::string_view text) {
+  return "`" + std::string(text) + "`";
+}
+
+// The roff form of a text: "-" and "\" escaped.
+std::string Roff(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    if (c == '-' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+std::string ShortcutTable() {
+  std::string text = "| Shortcut | Presses |\n|---|---|\n";
+  for (const TLook* row : PressableRows()) {
+    if (row->Shortcut.Key == 0) continue;
+    text += "| " + KeyPressName(row->Shortcut) + " | " + Code(row->Caption) + " (" + row->Name +
+            ") |\n";
+  }
+  return text;
+}
+
+std::string KeyNameTable() {
+  std::string text = "| Key | Name | Shortcut |\n|---|---|---|\n";
+  for (const TLook* row : PressableRows()) {
+    text += "| " + Code(row->Caption) + " | " + row->Name + " | " +
+            (row->Shortcut.Key ? KeyPressName(row->Shortcut) : std::string()) + " |\n";
+  }
+  return text;
+}
+
+std::string ManShortcuts() {
+  std::string text;
+  for (const TLook* row : PressableRows()) {
+    if (row->Shortcut.Key == 0) continue;
+    text += ".TP\n.B " + Roff(KeyPressName(row->Shortcut)) + "\npresses\n.B " + Roff(row->Caption) +
+            "\n(" + Roff(row->Name) + ").\n";
+  }
+  return text;
+}
+
+// A dictionary entry: the text in double quotes, '"' and '\' escaped as libFuzzer reads them.
+std::string DictEntry(std::string_view text) {
+  std::string out = "\"";
+  for (char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"\n";
+}
+
+std::string FormulaWords() {
+  std::string text;
+  for (const TFormulaNameEntry& entry : FormulaNames()) text += DictEntry(entry.Name);
+  return text;
+}
+
+std::string ScriptWords() {
+  std::string text;
+  for (const TScriptCommand& command : ScriptCommands())
+    text += DictEntry(std::string(command.Name) + (command.Argument.empty() ? "" : " "));
+  for (const TLook* row : PressableRows()) {
+    text += DictEntry("click " + std::string(row->Caption));
+    if (row->Shortcut.Key) text += DictEntry("key " + KeyPressName(row->Shortcut));
+  }
+  return text;
+}
+
+struct TPart {
+  const char* File;  // from the root
+  const char* Name;
+  std::function<std::string()> Make;
+};
+
+struct TMarkers {
+  std::string Begin, End;
+};
+
+TMarkers MarkersFor(std::string_view file, std::string_view name) {
+  const std::string n(name);
+  if (file.ends_with(".md"))
+    return {"<!-- generated: " + n + " -->", "<!-- end of generated: " + n + " -->"};
+  if (file.ends_with(".1")) return {".\\\" generated: " + n, ".\\\" end of generated: " + n};
+  return {"# generated: " + n, "# end of generated: " + n};
+}
+
+bool ReadFile(const std::string& path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::ostringstream buffer;
+  buffer << in.rdbuf();
+  text = buffer.str();
+  return true;
+}
+
+int Run(const std::string& root, bool write) {
+  const TPart parts[] = {
+      {"docs/guide.md", "shortcuts", ShortcutTable},
+      {"docs/guide.md", "key names", KeyNameTable},
+      {"docs/juvcalc.1", "shortcuts", ManShortcuts},
+      {"fuzz/formula.dict", "formula names", FormulaWords},
+      {"fuzz/script.dict", "script words", ScriptWords},
+  };
+  int stale = 0;
+  for (const TPart& part : parts) {
+    const std::string path = root + "/" + part.File;
+    std::string text;
+    if (!ReadFile(path, text)) {
+      std::cerr << "juv-regenerate: cannot read " << path << '\n';
+      return 2;
+    }
+    const TMarkers markers = MarkersFor(part.File, part.Name);
+    const std::size_t begin = text.find(markers.Begin + "\n");
+    const std::size_t end = text.find(markers.End + "\n");
+    if (begin == std::string::npos || end == std::string::npos || end < begin) {
+      std::cerr << "juv-regenerate: " << part.File << " lacks the lines \"" << markers.Begin
+                << "\" and \"" << markers.End << "\"\n";
+      return 2;
+    }
+    const std::size_t from = begin + markers.Begin.size() + 1;
+    const std::string wanted = part.Make();
+    if (text.compare(from, end - from, wanted) == 0) continue;
+    if (!write) {
+      std::cerr << "juv-regenerate: " << part.File << ": \"" << part.Name
+                << "\" is stale; run make regenerate\n";
+      ++stale;
+      continue;
+    }
+    text.replace(from, end - from, wanted);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out) {
+      std::cerr << "juv-regenerate: cannot write " << path << '\n';
+      return 2;
+    }
+    std::cout << "juv-regenerate: rewrote \"" << part.Name << "\" in " << part.File << '\n';
+  }
+  return stale == 0 ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace juv
+
+int main(int argc, char** argv) {
+  const std::string_view mode = argc == 3 ? argv[2] : "";
+  if (mode != "--check" && mode != "--write") {
+    std::cerr << "usage: juv-regenerate ROOT --check|--write\n";
+    return 2;
+  }
+  return juv::Run(argv[1], mode == "--write");
+}
