@@ -15,8 +15,9 @@ int RunCalculator(TPlatform& platform, const TNetworkReady& ready) {
   return RunProgram(platform, [&](TOZMainForm& form, TTopLevelElements& elements) {
     network = std::make_unique<TMainNetwork>(form, elements);
     keyboard = std::make_unique<TKeyboard>(*form.FormControl(), *network);
-    notes = std::make_unique<TEntryNotes>(*network);
     if (ready) ready(form, *network);
+    // After `ready`, which may list the network's links as the wiring made them.
+    notes = std::make_unique<TEntryNotes>(*network);
   });
 }
 
