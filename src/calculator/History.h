@@ -93,8 +93,7 @@ class TCalculationTape {
   double Y() const;
   std::string OperationLeft() const;
   std::string Shown() const;
-  void Record(std::string left, std::string result,
-              std::optional<std::size_t> stop = std::nullopt);
+  void Record(std::string left, std::string result, std::optional<std::size_t> stop = std::nullopt);
 
   TMainNetwork& network_;
   THistory& history_;
