@@ -7,9 +7,10 @@
 #
 # CASE: tree, off (NO_AT_BRIDGE=1), no-bus (the bridge's module never loaded), gone-bus,
 # silent-bus, orca (Debian's Orca, beside a window manager, speaks each result computed from the
-# keyboard, a failed formula's "Error." and then why and where it failed, names the window again after Alt+Tab away and back and when a second calculator
-# starts or goes, says each key the arrows move the focus to and a result typed on a focused key;
-# its SPEECH OUTPUT lines are read from its debug log).
+# keyboard and a failed formula's "Error." followed by why and where it failed, names the window
+# again after Alt+Tab away and back and when a second calculator starts or goes, says each key the
+# arrows move the focus to and a result typed on a focused key; its SPEECH OUTPUT lines are read
+# from its debug log).
 set -euo pipefail
 
 case_name=accessibility-$1
