@@ -61,16 +61,19 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
 done
 shot pasted
 
-# Two lines ("12" and "34" from two cells) paste nothing: the field keeps "7+". One line with
-# its line break (a spreadsheet's cell) pastes that line.
+# Two lines ("12" and "34" from two cells) paste nothing: the field keeps "7+", and "1" typed
+# after the paste makes 8. One line with its line break (a spreadsheet's cell) pastes that line.
+# (The focused field's caret would stand in the way of reading its text off the screen.)
 xdotool key ctrl+a
 xdotool type --delay 30 "7+"
-expect_text entry "7+"
 paste_with clipboard $'12\n34' xdotool key ctrl+v
-expect_text entry "7+"
 shot several-lines
+xdotool type --delay 30 "1"
+xdotool key Return
+expect_text display "8."
+xdotool key ctrl+a
+xdotool type --delay 30 "7+"
 paste_with clipboard $'12\n' xdotool key ctrl+v
-expect_text entry "7+12"
 xdotool key Return
 expect_text display "19."
 
