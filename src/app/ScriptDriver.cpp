@@ -41,6 +41,7 @@ constexpr TScriptCommand kCommands[] = {
     {"show", "", "print the display, entry field, Y, M, clock and angle mode"},
     {"history", "", "print the history, one entry a line"},
     {"accessible", "", "print what a screen reader is told of each control shown"},
+    {"describe", "NAME", "print the accessible description and tooltip of the control NAME"},
     {"where", "NAME", "print where the control NAME is in its window"},
     {"shortcut", "NAME", "print the key that clicks the control NAME wherever the focus is"},
     {"wiring", "", "print every link of the calculator's network"},
@@ -226,6 +227,8 @@ class TScript {
     } else if (command == "accessible") {
       NoArgument(command, hasArgument);
       Accessible();
+    } else if (command == "describe") {
+      Describe(*Control(argument));
     } else if (command == "where") {
       Where(*Control(argument));
     } else if (command == "shortcut") {
@@ -256,6 +259,20 @@ class TScript {
          << "clock: " << n.ClockPanel->Panel()->Control()->Text() << '\n'
          << "radio: " << radio << '\n'
          << std::flush;
+  }
+
+  // What a screen reader is told of the control beside its name and text, and what its tooltip
+  // shows: `describe: DESCRIPTION` (nothing after the colon when it has none), then
+  // `tooltip: TEXT` when its tooltip says something else.
+  void Describe(const TControl& control) const {
+    const SharedString& description = control.AccessibleDescription();
+    out_ << "describe:";
+    if (!description.empty()) out_ << ' ' << description;
+    out_ << '\n';
+    const TTooltip* tooltip = control.Tooltip();
+    const SharedString tip = tooltip ? tooltip->Text() : SharedString();
+    if (tip.view() != description.view()) out_ << "tooltip: " << tip << '\n';
+    out_ << std::flush;
   }
 
   // Where the control is in its window's client area, at scale 1, as LEFT TOP WIDTH HEIGHT: what

@@ -1,6 +1,7 @@
 // The calculator program: the entry routine with the calculator's network as its wiring. The
 // desktop programs and the script driver all start the calculator through here, so they are
-// wired and started alike, with the same keyboard (Keyboard.h).
+// wired and started alike, with the same keyboard (Keyboard.h) and the same notes beside the entry
+// field (EntryNotes.h).
 #pragma once
 
 #include <functional>

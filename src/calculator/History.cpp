@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "calculator/Face.h"
+#include "calculator/FormulaFailure.h"
 #include "calculator/blocks/Factorial.h"
 #include "calculator/blocks/FormulaCheck.h"
 #include "calculator/blocks/FormulaEval.h"
@@ -240,15 +241,25 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, THistory& history)
   // A typed formula is evaluated on a tick of its own, with the latest text accepted by then.
   taps_.Splice(n.FormulaCheck->OutExit(TFormulaCheck::ExitFormula),
                [this](TData& text, TPass pass) {
-                 formula_ = AsText(text).str();
+                 const SharedString typed = AsText(text);
+                 if (IsErrorText(network_, typed.view()))
+                   formula_.reset();
+                 else
+                   formula_ = typed.str();
                  pass();
                });
+  for (TOZMathParse* parser : TypedFormulaParsers(n)) {
+    taps_.Splice(parser->OutError, [this, parser](TData&, TPass pass) {
+      stop_ = parser->Failure().Offset;
+      pass();
+    });
+  }
   taps_.Splice(n.FormulaEval->OutExit(TFormulaEval::ExitResult), [this](TData&, TPass pass) {
     pass();
     if (formula_) Record(*std::exchange(formula_, std::nullopt), Shown());
   });
   taps_.Splice(n.FormulaEval->OutExit(TFormulaEval::ExitError), [this](TData&, TPass pass) {
-    if (formula_) Record(*std::exchange(formula_, std::nullopt), "Error.");
+    if (formula_) Record(*std::exchange(formula_, std::nullopt), "Error.", stop_);
     pass();
   });
 }
@@ -279,9 +290,10 @@ std::string TCalculationTape::Shown() const {
   return Trimmed(network_.Display->Control()->Text().str());
 }
 
-void TCalculationTape::Record(std::string left, std::string result) {
+void TCalculationTape::Record(std::string left, std::string result,
+                              std::optional<std::size_t> stop) {
   if (left.empty()) return;
-  history_.Add({std::move(left), std::move(result), {}});
+  history_.Add({std::move(left), std::move(result), {}, stop});
 }
 
 }  // namespace juv

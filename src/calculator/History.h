@@ -9,7 +9,8 @@
 //   x!                    X!                        5!, (-3)!
 //
 // Digit entry, "/-/", "C" (and the operation it completes against its 0), "<=", "YX", the
-// memory keys and the clock make no entry.
+// memory keys and the clock make no entry, and neither does Enter on the error text the field
+// shows after a failure ("Error. "): it is no calculation of the user's.
 //
 // The tape watches the network from beside it (NetworkTaps.h) and changes nothing in it: it taps
 // a handful of the main network's links, the exits of the blocks that compute and the keys and
@@ -33,6 +34,9 @@ struct THistoryEntry {
   std::string Left;
   std::string Result;
   std::string Id;  // given by the store that keeps it; empty when nothing keeps it
+  // For a typed formula that failed in this run: the byte in LEFT where its evaluation stopped,
+  // where Up puts the caret. Not kept: an entry from an earlier run has none.
+  std::optional<std::size_t> Stop{};
   bool operator==(const THistoryEntry&) const = default;
 };
 
@@ -89,7 +93,7 @@ class TCalculationTape {
   double Y() const;
   std::string OperationLeft() const;
   std::string Shown() const;
-  void Record(std::string left, std::string result);
+  void Record(std::string left, std::string result, std::optional<std::size_t> stop = std::nullopt);
 
   TMainNetwork& network_;
   THistory& history_;
@@ -97,6 +101,7 @@ class TCalculationTape {
   bool clearing_ = false;               // inside a click of "C"
   std::string keyLeft_;                 // set while a key with a notation of its own runs
   std::optional<std::string> formula_;  // the typed formula waiting for its evaluation
+  std::size_t stop_ = 0;                // where the failed evaluation of formula_ stopped
 };
 
 }  // namespace juv

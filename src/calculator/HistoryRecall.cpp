@@ -29,23 +29,27 @@ bool THistoryRecall::Press(const TKeyPress& press) {
       walkCount_ = count;
     }
     if (*position_ > 0) --*position_;
-    Show(history_.Entries()[*position_].Left);
+    Show(history_.Entries()[*position_]);
   } else if (!position_) {
     return next_.Object && next_(press);
   } else {
     if (*position_ + 1 < count) {
-      Show(history_.Entries()[++*position_].Left);
+      Show(history_.Entries()[++*position_]);
     } else {
       position_.reset();
-      Show(typed_);
+      Show(typed_, typed_.size());
     }
   }
   return true;
 }
 
-void THistoryRecall::Show(const std::string& text) {
+void THistoryRecall::Show(const THistoryEntry& entry) {
+  Show(entry.Left, entry.Stop.value_or(entry.Left.size()));
+}
+
+void THistoryRecall::Show(const std::string& text, std::size_t caret) {
   entry_.SetText(text);
-  entry_.SetSelection(text.size(), 0);
+  entry_.SetSelection(caret, 0);
 }
 
 }  // namespace juv

@@ -1,7 +1,8 @@
 // Up and Down in the entry field walk through the history: Up puts the previous entry's LEFT into
 // the field, Down the next one's, and Down past the newest brings back what was being typed
-// before the first Up. The caret goes to the end of the text, which can be edited and entered as
-// if typed. With the focus anywhere else, or with a modifier held, the keys do what they always
+// before the first Up. The caret goes to the end of the text, or, for a typed formula that failed
+// in this run, to the place its evaluation stopped; the text can be edited and entered as if
+// typed. With the focus anywhere else, or with a modifier held, the keys do what they always
 // did. A new entry, or Enter, starts the walk afresh from the newest.
 //
 // It stands in front of the form's shortcut handler (the calculator's keyboard), passing on every
@@ -30,7 +31,8 @@ class THistoryRecall {
 
  private:
   bool Press(const TKeyPress& press);
-  void Show(const std::string& text);
+  void Show(const THistoryEntry& entry);
+  void Show(const std::string& text, std::size_t caret);
 
   TFormWindow& form_;
   TEditControl& entry_;

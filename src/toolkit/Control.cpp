@@ -7,6 +7,7 @@
 
 #include "toolkit/Form.h"
 #include "toolkit/PanelPaint.h"
+#include "toolkit/PastedText.h"
 #include "toolkit/Platform.h"
 
 namespace juv {
@@ -603,6 +604,20 @@ void TEditControl::UserTextChanged(const SharedString& text) {
   selStart_ = text.size();
   selLength_ = 0;
   if (HandleAllocated()) Invoke(onChange_);
+}
+
+std::optional<std::string> TEditControl::TakePaste(std::string_view pasted) {
+  Platform().InputContinues();
+  if (SeveralLines(pasted)) {
+    Invoke(onPasteRefused_);
+    return std::nullopt;
+  }
+  return NormalisedPaste(pasted);
+}
+
+void TEditControl::UserPaste(std::string_view pasted) {
+  const std::optional<std::string> text = TakePaste(pasted);
+  if (text && !text->empty()) ReplaceSelection(*text);
 }
 
 void TEditControl::KeyDefault(std::int32_t key) {

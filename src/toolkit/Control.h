@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -400,6 +401,16 @@ class TEditControl : public TControl {
   // For a backend whose native field edits its own text: the user changed it to `text`. Stores
   // it (the window already shows it) and raises the change notification.
   void UserTextChanged(const SharedString& text);
+  // A paste the user asked for, with the text as the clipboard (or X's primary selection) holds
+  // it. Returns what goes in place of the selection (NormalisedPaste), or nothing when the field
+  // takes none of it: a text of two lines or more, which a one-line field cannot hold as it
+  // stands; that raises the paste-refused notification, so the program can say why. A backend
+  // whose native field edits its own text calls this and puts the answer in itself.
+  std::optional<std::string> TakePaste(std::string_view pasted);
+  // The same for a backend that keeps no text of its own: the answer replaces the selection.
+  void UserPaste(std::string_view pasted);
+  TMethod OnPasteRefused() const { return onPasteRefused_; }
+  void SetOnPasteRefused(TMethod handler) { onPasteRefused_ = handler; }
 
  protected:
   TEditControl(TPlatform& platform, TControl* parent, std::uint32_t style);
@@ -409,6 +420,7 @@ class TEditControl : public TControl {
  private:
   void ReplaceSelection(std::string_view with);
   TMethod onChange_;
+  TMethod onPasteRefused_;
   std::size_t selStart_ = 0, selLength_ = 0;
 };
 

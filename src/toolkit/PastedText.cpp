@@ -89,6 +89,20 @@ TNumberShape ShapeOf(std::string_view s) {
 
 }  // namespace
 
+bool SeveralLines(std::string_view pasted) {
+  bool filled = false;  // the current line has seen something other than whitespace
+  int lines = 0;        // lines with something on them, up to two
+  for (const char c : pasted) {
+    if (c == '\n' || c == '\r') {
+      filled = false;
+    } else if (!filled && !IsSpace(c)) {
+      filled = true;
+      if (++lines == 2) return true;
+    }
+  }
+  return false;
+}
+
 std::string NormalisedPaste(std::string_view pasted) {
   std::string text;
   text.reserve(pasted.size());

@@ -22,4 +22,10 @@ namespace juv {
 // linear in the length of the text, which may be a formula of a million characters.
 std::string NormalisedPaste(std::string_view pasted);
 
+// Whether the pasted text holds two lines or more with something other than whitespace on them
+// ("12" and "34" copied from two cells): a one-line field takes no such text, which as it stands
+// would join the lines into one formula or show the line break in it. A line with a line break
+// after it ("12\n", a spreadsheet's single cell) or around blank lines is one line.
+bool SeveralLines(std::string_view pasted);
+
 }  // namespace juv

@@ -102,6 +102,7 @@ void TPlatform::InputBegins() {
   openInput_ = 0;
   CompletePendingSteps();
   openInput_ = ++inputs_;
+  Invoke(onInput_);
 }
 
 void TPlatform::InputContinues() {

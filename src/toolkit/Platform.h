@@ -99,6 +99,10 @@ class TPlatform {
   // Pointer moves, hovering and focus changes are not inputs here.
   void InputBegins();
   void InputContinues();
+  // Called as each input begins, once the pending steps have run: what the program said about
+  // the last input (a note beside the entry field) is over now.
+  TMethod OnInput() const { return onInput_; }
+  void SetOnInput(TMethod handler) { onInput_ = handler; }
 
  protected:
   TPlatform();
@@ -155,6 +159,7 @@ class TPlatform {
   std::uint64_t openInput_ = 0;  // 0: none
   int pendingSteps_ = 0;         // step timers running
   bool completing_ = false;
+  TMethod onInput_;
   bool loopRunning_ = false;
   bool highContrast_ = false;
 };

@@ -7,9 +7,10 @@
 #
 # CASE: tree, off (NO_AT_BRIDGE=1), no-bus (the bridge's module never loaded), gone-bus,
 # silent-bus, orca (Debian's Orca, beside a window manager, speaks each result computed from the
-# keyboard, names the window again after Alt+Tab away and back and when a second calculator
-# starts or goes, says each key the arrows move the focus to and a result typed on a focused key;
-# its SPEECH OUTPUT lines are read from its debug log).
+# keyboard and a failed formula's "Error." followed by why and where it failed, names the window
+# again after Alt+Tab away and back and when a second calculator starts or goes, says each key the
+# arrows move the focus to and a result typed on a focused key; its SPEECH OUTPUT lines are read
+# from its debug log).
 set -euo pipefail
 
 case_name=accessibility-$1
@@ -179,6 +180,21 @@ while True:
       [ "$(spoken)" -ge "$times" ] ||
         fail "Orca did not say \"$result\" (time $times) in 60 s; it said: $(grep "SPEECH OUTPUT" "$work/orca.log")"
     done
+
+    # A formula that fails: "Error." as the result, then why and where, the entry field's new
+    # description, in the words juvcalc-script's describe gives.
+    reason=$(printf 'type 2+*3\nenter\nwait 200\ndescribe EntryEdit\n' | "$script" | sed -n 's/^describe: //p')
+    [ -n "$reason" ] || fail "juvcalc-script gives no reason for 2+*3"
+    xdotool key ctrl+a
+    xdotool type --delay 50 "2+*3"
+    listen
+    xdotool key --window "$win" Return
+    expect_heard ".*$reason" "say why 2+*3 failed"
+    said=$(tail -n +"$((from + 1))" "$work/orca.log" | grep "SPEECH OUTPUT")
+    error_at=$(grep -n "SPEECH OUTPUT: '.*Error" <<<"$said" | head -1 | cut -d: -f1)
+    reason_at=$(grep -n "$reason" <<<"$said" | head -1 | cut -d: -f1)
+    [ -n "$error_at" ] && [ "$error_at" -lt "$reason_at" ] ||
+      fail "Orca did not say \"Error.\" before \"$reason\"; it said: $said"
 
     # Alt+Tab to the other program and back: the window is named again.
     xdotool key alt+Tab

@@ -2,7 +2,8 @@
 # Pasting into the entry field of the real juvcalc: texts of other programs and the display's own,
 # served by xclip on the X clipboard and pasted with Ctrl+V or Shift+Insert in place of the
 # field's text, or on the primary selection and pasted with a middle click, then entered with
-# Return; the display shows each one's value. Typed, a text is taken as it stands.
+# Return; the display shows each one's value. A text of two lines is refused, one line with its
+# line break pasted. Typed, a text is taken as it stands.
 #
 #   pasted-text-test.sh JUVCALC DESKTOP_TOOL SHOTS_DIR
 set -euo pipefail
@@ -25,7 +26,8 @@ paste_with() {
   printf "%s" "$text" | xclip -quiet -loops 2 -selection "$selection" 2>/dev/null &
   server=$!
   for _ in $(seq 100); do
-    [ "$(xclip -o -selection "$selection" 2>/dev/null)" = "$text" ] && break
+    # Both sides lose their trailing line breaks to the command substitution alike.
+    [ "$(xclip -o -selection "$selection" 2>/dev/null)" = "$(printf "%s" "$text")" ] && break
     sleep 0.1
   done
   "$@"
@@ -58,6 +60,22 @@ for ((i = 0; i < ${#cases[@]}; i += 3)); do
   expect_text display "${cases[i + 2]}"
 done
 shot pasted
+
+# Two lines ("12" and "34" from two cells) paste nothing: the field keeps "7+", and "1" typed
+# after the paste makes 8. One line with its line break (a spreadsheet's cell) pastes that line.
+# (The focused field's caret would stand in the way of reading its text off the screen.)
+xdotool key ctrl+a
+xdotool type --delay 30 "7+"
+paste_with clipboard $'12\n34' xdotool key ctrl+v
+shot several-lines
+xdotool type --delay 30 "1"
+xdotool key Return
+expect_text display "8."
+xdotool key ctrl+a
+xdotool type --delay 30 "7+"
+paste_with clipboard $'12\n' xdotool key ctrl+v
+xdotool key Return
+expect_text display "19."
 
 # Typing is not pasting: the field takes "3,5" as typed, which the formula language refuses.
 xdotool key ctrl+a

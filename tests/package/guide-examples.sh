@@ -8,7 +8,8 @@
 # the entry field and ended with Enter; in a "You press" table each item is a key to click,
 # except an item followed by the word Enter, which is typed. The columns "The display shows",
 # "The entry field shows", "Y shows" and "M shows" each hold one `text` that the calculator must
-# show afterwards, "The history ends with" the newest history entry; other columns are
+# show afterwards, "The history ends with" the newest history entry, "The tooltip says" the entry
+# field's description (its note, as `describe EntryEdit` prints it); other columns are
 # explanations. Each example runs in a fresh calculator, with
 # half a second of the calculator's clock after every action, as a person would press keys.
 set -euo pipefail
@@ -36,6 +37,7 @@ examples=$(awk '
         else if (header[i] == "Y shows") checks[i] = "y"
         else if (header[i] == "M shows") checks[i] = "m"
         else if (header[i] == "The history ends with") checks[i] = "history"
+        else if (header[i] == "The tooltip says") checks[i] = "describe"
       }
       next
     }
@@ -81,7 +83,7 @@ while IFS=$'\t' read -r -a fields; do
     failed=$((failed + 1))
     continue
   fi
-  script+="show"$'\n'"history"$'\n'
+  script+="show"$'\n'"history"$'\n'"describe EntryEdit"$'\n'
   run=$((run + 1))
   if ! shown=$(printf '%s' "$script" | "${driver[@]}" 2>&1); then
     printf 'guide-examples: line %s: the driver failed:\n%s\n' "$lineno" "$shown" >&2

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "toolkit/PastedText.h"
 
@@ -66,6 +67,32 @@ TEST(PastedTextTest, PastedTextsBecomeWhatTheFormulaLanguageReads) {
        }) {
     SCOPED_TRACE(c.pasted);
     EXPECT_EQ(NormalisedPaste(c.pasted), c.entry);
+  }
+}
+
+// Two lines with something on each are refused whole; line breaks and blank lines around one
+// line are not a second line.
+TEST(PastedTextTest, TwoFilledLinesAreSeveralLines) {
+  struct Case {
+    std::string_view pasted;
+    bool several;
+  };
+  for (const Case& c : {
+           Case{"12\n34", true},
+           Case{"12\r\n34\r\n", true},
+           Case{"12\r34", true},
+           Case{"\n\n12\n  \t\n34", true},
+           Case{"a\nb\nc", true},
+           Case{"12", false},
+           Case{"12\n", false},
+           Case{"12\r\n", false},
+           Case{"\n  12  \n\n \t \r\n", false},
+           Case{"1 2\t3", false},
+           Case{"", false},
+           Case{"\n\n", false},
+       }) {
+    SCOPED_TRACE(c.pasted);
+    EXPECT_EQ(SeveralLines(c.pasted), c.several);
   }
 }
 

@@ -47,15 +47,17 @@ bool NearestInteger(double v, std::int64_t& n) {
 // and leaves the token after its construct as the current one.
 class TScan {
  public:
-  TScan(const char* text, TFormulaArguments& arguments) : pos_(text), arguments_(arguments) {}
+  TScan(const char* text, TFormulaArguments& arguments)
+      : start_(text), pos_(text), arguments_(arguments) {}
 
   std::int16_t error = TFormula::ErrorSyntax;
+  TFormula::TFailure failure;
 
   // formula = expression, then the end of the text.
   bool Formula(double& value) {
     ReadToken();
     if (!Expression(value)) return false;
-    return kind_ == TokenEnd || Fail(TFormula::ErrorSyntax);
+    return kind_ == TokenEnd || Fail(TFault::Unexpected);
   }
 
  private:
@@ -88,13 +90,20 @@ class TScan {
   bool Call(const TFormulaNameEntry& entry, double& value);
   double NumberValue();
 
-  bool Fail(std::int16_t code) {
-    error = code;
+  using TFault = TFormula::TFault;
+  // Stops the scan with `fault`, at the current token unless `at` says where.
+  bool Fail(TFault fault, const char* at = nullptr) {
+    error = TFormula::FaultCode(fault);
+    failure = {fault, static_cast<std::size_t>((at ? at : begin_) - start_)};
     return false;
   }
-  // Every value the formula produces must be finite; anything else is a value failure.
-  bool Finite(double value) { return std::isfinite(value) || Fail(TFormula::ErrorValue); }
+  // Every value the formula produces must be finite; anything else is a value failure of the
+  // operation that starts at `at`: no number at all is undefined, an infinity too large.
+  bool Finite(double value, const char* at) {
+    return std::isfinite(value) || Fail(std::isnan(value) ? TFault::Domain : TFault::Overflow, at);
+  }
 
+  const char* start_;
   const char* pos_;
   TFormulaArguments& arguments_;
   int depth_ = 0;
@@ -220,21 +229,22 @@ double TScan::NumberValue() {
 //   x @ y is x + 2 when x and y are equal, and otherwise the larger of the two plus 1;
 //   x ~ y is x - 1, and fails with a value error unless y + 2 stays below x.
 bool TScan::Expression(double& value) {
-  if (depth_ > TFormula::kMaxNesting) return Fail(TFormula::ErrorSyntax);
+  if (depth_ > TFormula::kMaxNesting) return Fail(TFault::TooDeep);
   ++depth_;
   if (!Sum(value)) return false;
   while (Is(TokenOperator, '@') || Is(TokenOperator, '~')) {
     const char op = symbol_;
+    const char* at = begin_;
     ReadToken();
     double right;
     if (!Sum(right)) return false;
     if (op == '@') {
       value = value == right ? value + 2 : (value < right ? right : value) + 1;
     } else {
-      if (right + 2 >= value) return Fail(TFormula::ErrorValue);
+      if (right + 2 >= value) return Fail(TFault::Domain, at);
       value = value - 1;
     }
-    if (!Finite(value)) return false;
+    if (!Finite(value, at)) return false;
   }
   --depth_;
   return true;
@@ -245,11 +255,12 @@ bool TScan::Sum(double& value) {
   if (!Term(value)) return false;
   while (Is(TokenOperator, '+') || Is(TokenOperator, '-')) {
     const char op = symbol_;
+    const char* at = begin_;
     ReadToken();
     double right;
     if (!Term(right)) return false;
     value = op == '+' ? value + right : value - right;
-    if (!Finite(value)) return false;
+    if (!Finite(value, at)) return false;
   }
   return true;
 }
@@ -267,26 +278,30 @@ bool TScan::Term(double& value) {
       op = 'm';
     else
       return true;
+    const char* at = begin_;
     ReadToken();
     double right;
     if (!Power(right)) return false;
     if (op == '*') {
       value = value * right;
     } else if (op == '/' || op == ':') {
-      if (right == 0) return Fail(TFormula::ErrorValue);
+      if (right == 0) return Fail(TFault::DivisionByZero, at);
       value = value / right;
     } else {
-      // Whole-number division on the nearest 64-bit integers of both operands.
+      // Whole-number division on the nearest 64-bit integers of both operands; a divisor that
+      // rounds to 0 divides by zero, one beyond 64 bits is out of the operation's domain.
       std::int64_t n, d;
-      if (right == 0 || !NearestInteger(right, d) || d == 0 || !NearestInteger(value, n))
-        return Fail(TFormula::ErrorValue);
+      if (right == 0) return Fail(TFault::DivisionByZero, at);
+      if (!NearestInteger(right, d)) return Fail(TFault::Domain, at);
+      if (d == 0) return Fail(TFault::DivisionByZero, at);
+      if (!NearestInteger(value, n)) return Fail(TFault::Domain, at);
       constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
       if (n == kMin && d == -1)  // the one quotient a 64-bit integer cannot hold
         value = op == 'd' ? -static_cast<double>(n) : 0.0;
       else
         value = static_cast<double>(op == 'd' ? n / d : n % d);
     }
-    if (!Finite(value)) return false;
+    if (!Finite(value, at)) return false;
   }
 }
 
@@ -294,11 +309,12 @@ bool TScan::Term(double& value) {
 bool TScan::Power(double& value) {
   if (!Signed(value)) return false;
   while (Is(TokenOperator, '^')) {
+    const char* at = begin_;
     ReadToken();
     double right;
     if (!Signed(right)) return false;
-    if (!juv::Power(value, right, value)) return Fail(TFormula::ErrorValue);
-    if (!Finite(value)) return false;
+    if (!juv::Power(value, right, value)) return Fail(TFault::Domain, at);
+    if (!Finite(value, at)) return false;
   }
   return true;
 }
@@ -306,6 +322,7 @@ bool TScan::Power(double& value) {
 // signed = [ "-" | "+" | ":" ] factorial. The sign binds tighter than "^": -2^2 is 4.
 bool TScan::Signed(double& value) {
   char sign = 0;
+  const char* at = begin_;
   if (Is(TokenOperator, '-') || Is(TokenOperator, '+') || Is(TokenOperator, ':')) {
     sign = symbol_;
     ReadToken();
@@ -314,10 +331,10 @@ bool TScan::Signed(double& value) {
   if (sign == '-') {
     value = -value;
   } else if (sign == ':') {
-    if (value == 0) return Fail(TFormula::ErrorValue);
+    if (value == 0) return Fail(TFault::DivisionByZero, at);
     value = 1 / value;
   }
-  return Finite(value);
+  return Finite(value, at);
 }
 
 // factorial = primary [ "!" ]. Tighter than the sign and "^": -3! is -6 and 2^3! is 64. A second
@@ -325,9 +342,10 @@ bool TScan::Signed(double& value) {
 bool TScan::Factorial(double& value) {
   if (!Primary(value)) return false;
   if (!Is(TokenDelimiter, '!')) return true;
+  const char* at = begin_;
   ReadToken();
-  if (Is(TokenDelimiter, '!')) return Fail(TFormula::ErrorSyntax);
-  return juv::Factorial(value, value) || Fail(TFormula::ErrorValue);
+  if (Is(TokenDelimiter, '!')) return Fail(TFault::Unexpected);
+  return juv::Factorial(value, value) || Fail(TFault::Domain, at);
 }
 
 // primary = "%" argument | "(" expression ")" | constant | function call | number
@@ -338,14 +356,14 @@ bool TScan::Primary(double& value) {
       if (symbol_ == '(') {
         ReadToken();
         if (!Expression(value)) return false;
-        if (!Is(TokenDelimiter, ')')) return Fail(TFormula::ErrorSyntax);
+        if (!Is(TokenDelimiter, ')')) return Fail(TFault::MissingClose);
         ReadToken();
         return true;
       }
-      return Fail(TFormula::ErrorSyntax);
+      return Fail(TFault::Unexpected);
     case TokenName: {
       const TFormulaNameEntry* entry = FindFormulaName(nameKey_);
-      if (!entry) return Fail(TFormula::ErrorSyntax);
+      if (!entry) return Fail(TFault::UnknownName);
       if (entry->Arity == TFormulaArity::Constant)
         value = entry->Value;
       else if (!Call(*entry, value))
@@ -359,19 +377,20 @@ bool TScan::Primary(double& value) {
       ReadToken();
       return true;
     default:
-      return Fail(TFormula::ErrorSyntax);
+      return Fail(TFault::Unexpected);
   }
 }
 
 // argument = "%" integer [ "(" expression ")" ]; the current token is "%". %0 is the previous
 // result.
 bool TScan::Argument(double& value) {
+  const char* at = begin_;
   ReadToken();
-  if (kind_ != TokenInteger) return Fail(TFormula::ErrorSyntax);
+  if (kind_ != TokenInteger) return Fail(TFault::Unexpected);
   std::int64_t k = 0;
   for (const char* p = begin_; p != end_; ++p) {
     k = k * 10 + (*p - '0');
-    if (k > std::numeric_limits<std::int32_t>::max()) return Fail(TFormula::ErrorSyntax);
+    if (k > std::numeric_limits<std::int32_t>::max()) return Fail(TFault::Unexpected);
   }
   const auto number = static_cast<std::int32_t>(k);
   if (number == 0) {
@@ -379,22 +398,25 @@ bool TScan::Argument(double& value) {
     ReadToken();
     return true;
   }
-  if (number > arguments_.Count()) return Fail(TFormula::ErrorSyntax);
+  if (number > arguments_.Count()) return Fail(TFault::Unexpected);
   ReadToken();
-  if (!Is(TokenDelimiter, '(')) return arguments_.Read(number, value) || Fail(TFormula::ErrorValue);
+  if (!Is(TokenDelimiter, '(')) {
+    return arguments_.Read(number, value) || Fail(TFault::NoArgument, at);
+  }
   ReadToken();
   double index;
   if (!Expression(index)) return false;
-  if (!Is(TokenDelimiter, ')')) return Fail(TFormula::ErrorSyntax);
-  if (!arguments_.ReadIndexed(number, index, value)) return Fail(TFormula::ErrorValue);
+  if (!Is(TokenDelimiter, ')')) return Fail(TFault::MissingClose);
+  if (!arguments_.ReadIndexed(number, index, value)) return Fail(TFault::NoArgument, at);
   ReadToken();
   return true;
 }
 
 // A function call; the current token is the function's name. Leaves ")" as the current token.
 bool TScan::Call(const TFormulaNameEntry& entry, double& value) {
+  const char* at = begin_;
   ReadToken();
-  if (!Is(TokenDelimiter, '(')) return Fail(TFormula::ErrorSyntax);
+  if (!Is(TokenDelimiter, '(')) return Fail(TFault::MissingOpen);
   ReadToken();
   double x;
   if (!Expression(x)) return false;
@@ -404,13 +426,13 @@ bool TScan::Call(const TFormulaNameEntry& entry, double& value) {
   bool done = true;
   switch (entry.Arity) {
     case TFormulaArity::Constant:  // never: Primary reads a constant without a call
-      return Fail(TFormula::ErrorValue);
+      return Fail(TFault::Domain, at);
     case TFormulaArity::One:
       done = entry.Apply(x, y, angleFactor, value);
       break;
     case TFormulaArity::Two:
-      if (entry.RefusesFirst && entry.RefusesFirst(x)) return Fail(TFormula::ErrorValue);
-      if (!Is(TokenDelimiter, ',')) return Fail(TFormula::ErrorSyntax);
+      if (entry.RefusesFirst && entry.RefusesFirst(x)) return Fail(TFault::Domain, at);
+      if (!Is(TokenDelimiter, ',')) return Fail(TFault::Unexpected);
       ReadToken();
       if (!Expression(y)) return false;
       done = entry.Apply(x, y, angleFactor, value);
@@ -427,12 +449,13 @@ bool TScan::Call(const TFormulaNameEntry& entry, double& value) {
       while (Is(TokenDelimiter, ',')) {
         ReadToken();
         if (!Expression(y)) return false;
-        if (!entry.Apply(value, y, angleFactor, value)) return Fail(TFormula::ErrorValue);
+        if (!entry.Apply(value, y, angleFactor, value)) return Fail(TFault::Domain, at);
       }
       break;
   }
-  if (!done || !std::isfinite(value)) return Fail(TFormula::ErrorValue);
-  return Is(TokenDelimiter, ')') || Fail(TFormula::ErrorSyntax);
+  if (!done) return Fail(TFault::Domain, at);
+  if (!Finite(value, at)) return false;
+  return Is(TokenDelimiter, ')') || Fail(TFault::MissingClose);
 }
 
 }  // namespace
@@ -451,6 +474,7 @@ bool TFormula::Evaluate(TFormulaArguments& arguments, double& result) {
   double value;
   if (!scan.Formula(value)) {
     error_ = scan.error;
+    failure_ = scan.failure;
     return false;
   }
   result = value;

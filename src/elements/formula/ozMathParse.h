@@ -70,6 +70,8 @@ class TOZMathParse : public TObject {
   double Result() const { return result_; }
   bool LastFailed() const { return lastFailed_; }
   std::int16_t ErrorCode() const { return formula_.ErrorCode(); }
+  // Why and where the last failure stopped (Formula.h); meaningful while LastFailed().
+  const TFormula::TFailure& Failure() const { return formula_.Failure(); }
 
  private:
   // The services the evaluator reads %k, %0 and the angle factor through.

@@ -111,10 +111,10 @@ int TEditWidget::Paste() {
   if (readonly() || !Fl::event_text() || (type && std::string_view(type) == Fl::clipboard_image)) {
     return Fl_Input::handle(FL_PASTE);
   }
-  const std::string text = NormalisedPaste(
+  const std::optional<std::string> text = control_->TakePaste(
       std::string_view(Fl::event_text(), static_cast<std::size_t>(Fl::event_length())));
-  if (text.empty()) return 1;
-  return replace(position(), mark(), text.data(), static_cast<int>(text.size()));
+  if (!text || text->empty()) return 1;
+  return replace(position(), mark(), text->data(), static_cast<int>(text->size()));
 }
 
 TFormWidget::TFormWidget(TFltkPlatform& platform, TFormWindow* form)

@@ -116,8 +116,8 @@ class TEditWidget final : public Fl_Input {
   // needed, so that no face is opened before the control's own is set.
   void Refresh();
   void ShowText(std::string_view text);
-  // FL_PASTE: the clipboard's or the primary selection's text, as NormalisedPaste makes it, in
-  // place of the selection.
+  // FL_PASTE: the clipboard's or the primary selection's text, as the model's TakePaste makes
+  // it, in place of the selection; nothing for a text of several lines.
   int Paste();
 
   void draw() override;

@@ -218,6 +218,14 @@ void THeadlessPlatform::Type(TEditControl* edit, std::string_view text) {
   });
 }
 
+void THeadlessPlatform::Paste(TEditControl* edit, std::string_view text) {
+  AsMessage([&] {
+    InputBegins();  // the key that asks for the paste
+    if (!edit->Focused()) edit->SetFocus();
+    edit->UserPaste(text);
+  });
+}
+
 void THeadlessPlatform::PressEnter(TEditControl* edit) {
   AsMessage([&] {
     if (!edit->Focused()) edit->SetFocus();

@@ -106,6 +106,9 @@ class THeadlessPlatform : public TPlatform {
   // pressed in the window as Press does (the form's shortcuts first), with Shift for the
   // characters a US keyboard types with it. An empty text is typed as Delete over the selection.
   void Type(TEditControl* edit, std::string_view text);
+  // A paste into the edit (Ctrl+V with `text` on the clipboard): focuses it if need be and puts
+  // what it takes of the text in place of its selection (TEditControl::TakePaste).
+  void Paste(TEditControl* edit, std::string_view text);
   // Focuses the edit (if need be) and presses Enter in the window, as Press does.
   void PressEnter(TEditControl* edit);
   // One keystroke to the control: key down, the character if it has one, key up.

@@ -314,6 +314,8 @@ void TNative::Annotate(TSetting setting) {
       PutText(hwnd_, CHILDID_SELF, PROPID_ACC_NAME, model.AccessibleName().view());
     } else if (setting == TSetting::AccessibleDescription) {
       PutText(hwnd_, CHILDID_SELF, PROPID_ACC_DESCRIPTION, model.AccessibleDescription().view());
+      // A reader speaks the focused control's new description (the entry field's note).
+      NotifyWinEvent(EVENT_OBJECT_DESCRIPTIONCHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
     } else if (Readable(model.Kind())) {
       // A new text, new items or another selected item.
       PutText(hwnd_, CHILDID_SELF, PROPID_ACC_VALUE, model.AccessibleText());

@@ -101,9 +101,9 @@ class TWin32Tooltip final : public TTooltip {
   }
 };
 
-// Puts the clipboard's text, as NormalisedPaste makes it, in place of the edit's selection; false
-// when the edit takes no paste or the clipboard holds no text, which the edit's own paste then
-// ignores as well.
+// Puts the clipboard's text, as the model's TakePaste makes it, in place of the edit's selection
+// (nothing, for a text of several lines); false when the edit takes no paste or the clipboard
+// holds no text, which the edit's own paste then ignores as well.
 bool PasteNormalised(HWND edit) {
   if ((GetWindowLongPtrW(edit, GWL_STYLE) & ES_READONLY) != 0) return false;
   if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(edit)) return false;
@@ -117,7 +117,12 @@ bool PasteNormalised(HWND edit) {
     }
   }
   CloseClipboard();
-  const std::wstring text = Wide(NormalisedPaste(pasted));
+  TNative* native = TNative::Of(edit);
+  auto* model = native ? dynamic_cast<TEditControl*>(&native->Model()) : nullptr;
+  const std::optional<std::string> taken =
+      model ? model->TakePaste(pasted) : std::optional<std::string>(NormalisedPaste(pasted));
+  if (!taken) return true;  // refused: the field keeps its text
+  const std::wstring text = Wide(*taken);
   if (!text.empty()) {
     SendMessageW(edit, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(text.c_str()));
   }

@@ -45,7 +45,12 @@ TOutcome EvaluateDirect(const std::string& formula, bool degrees) {
   RowArguments arguments(degrees ? kDegreeFactor : 1.0);
   TOutcome outcome;
   outcome.ok = f.Evaluate(arguments, outcome.value);
-  if (!outcome.ok) outcome.error = f.ErrorCode();
+  if (!outcome.ok) {
+    outcome.error = f.ErrorCode();
+    // What a person is told of the failure agrees with its code, and its place lies in the text.
+    EXPECT_EQ(TFormula::FaultCode(f.Failure().Fault), f.ErrorCode());
+    EXPECT_LE(f.Failure().Offset, formula.size());
+  }
   return outcome;
 }
 
