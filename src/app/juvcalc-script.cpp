@@ -178,6 +178,13 @@ class TScriptFile final : public std::streambuf {
   char buffer_[64 * 1024];
 };
 
+// Windows' C library has no O_CLOEXEC.
+#ifdef O_CLOEXEC
+constexpr int kOpenScript = O_RDONLY | O_CLOEXEC;
+#else
+constexpr int kOpenScript = O_RDONLY;
+#endif
+
 bool IsControl(char ch) {
   const auto c = static_cast<unsigned char>(ch);
   return c < 0x20 || c == 0x7f;
@@ -218,7 +225,7 @@ int Main(int argc, char** argv) {
     std::cerr << kUsage;
     return 2;
   }
-  const int fd = files.empty() ? STDIN_FILENO : open(files[0].c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = files.empty() ? STDIN_FILENO : open(files[0].c_str(), kOpenScript);
   if (fd < 0) {
     std::cerr << "juvcalc-script: cannot read " << files[0] << '\n';
     return 2;
