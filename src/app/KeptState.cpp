@@ -89,18 +89,21 @@ void TKeptState::Attach(TOZMainForm& form, TMainNetwork& network) {
                                              history_);
   window_ = std::make_unique<THistoryWindow>(*form.FormControl(), *network.EntryEdit->EditControl(),
                                              history_);
+  if (store_) {
+    // M goes back through the memory block's entry, which shows it on the M panel as "MS"
+    // would have.
+    if (settings_.Memory) {
+      TData m = MemoryValue(*settings_.Memory);
+      network.MemoryKeys->InEntry(m, TMemoryKeys::EntryRestore - 1);
+    }
+    if (settings_.Angle == 'G') {
+      network.RadioG->SetChecked(0);  // the element checks its box on 0
+      network.RadioR->SetChecked(1);
+    }
+  }
+  // After the restore, which is no news.
+  spoken_ = std::make_unique<TSpokenChanges>(network);
   if (!store_) return;
-
-  // M goes back through the memory block's entry, which shows it on the M panel as "MS" would
-  // have.
-  if (settings_.Memory) {
-    TData m = MemoryValue(*settings_.Memory);
-    network.MemoryKeys->InEntry(m, TMemoryKeys::EntryRestore - 1);
-  }
-  if (settings_.Angle == 'G') {
-    network.RadioG->SetChecked(0);  // the element checks its box on 0
-    network.RadioR->SetChecked(1);
-  }
 
   taps_ = std::make_unique<TNetworkTaps>();
   taps_->Splice(network.MemoryKeys->OutExit(TMemoryKeys::ExitNewM),
@@ -123,6 +126,7 @@ void TKeptState::Detach() {
   window_.reset();  // it stands in front of the recall
   recall_.reset();
   taps_.reset();
+  spoken_.reset();
   tape_.reset();
   network_ = nullptr;
 }

@@ -18,6 +18,7 @@
 #include "calculator/HistoryWindow.h"
 #include "calculator/MainNetwork.h"
 #include "calculator/NetworkTaps.h"
+#include "calculator/SpokenChanges.h"
 #include "shell/ozMainForm.h"
 #include "state/StateStore.h"
 #include "toolkit/Platform.h"
@@ -31,7 +32,8 @@ class TKeptState {
   ~TKeptState();
 
   // Restores the kept state into a calculator that has just been built, taps it, lets Up and
-  // Down in its entry field recall the history, and Ctrl+H open the history window. The network
+  // Down in its entry field recall the history, Ctrl+H open the history window, and a screen
+  // reader hear M and the angle mode change (SpokenChanges.h). The network
   // must stay until Detach, the platform's controls longer.
   void Attach(TOZMainForm& form, TMainNetwork& network);
   // Once the calculator has been released.
@@ -48,6 +50,7 @@ class TKeptState {
   TMainNetwork* network_ = nullptr;
   std::unique_ptr<TCalculationTape> tape_;
   std::unique_ptr<TNetworkTaps> taps_;
+  std::unique_ptr<TSpokenChanges> spoken_;
   std::unique_ptr<THistoryRecall> recall_;
   std::unique_ptr<THistoryWindow> window_;
 };

@@ -233,6 +233,11 @@ class TScript {
       Where(*Control(argument));
     } else if (command == "shortcut") {
       Shortcut(*Control(argument));
+    } else if (command == "tooltip") {
+      const TTooltip* tooltip = Control(argument)->Tooltip();
+      out_ << "tooltip:";
+      if (tooltip && !tooltip->Text().empty()) out_ << ' ' << tooltip->Text();
+      out_ << '\n' << std::flush;
     } else if (command == "wiring") {
       NoArgument(command, hasArgument);
       out_ << wiring_ << std::flush;

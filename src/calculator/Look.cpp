@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/Platform.h"
+
 namespace juv {
 
 void SetWindowLook(TOZWin& element, const TLook& look) {
@@ -20,19 +22,28 @@ void SetWindowLook(TOZWin& element, const TLook& look) {
   element.Visible = look.Visible;
 }
 
-void SetAccessibleLook(TControl& control, const TLook& look) {
-  const std::string_view name = look.Name;
-  const std::string_view caption = look.Caption;
-  const bool captionOnIt =
-      control.Kind() == TControlKind::Button || control.Kind() == TControlKind::RadioBox;
-  std::string description;
-  if (captionOnIt && caption != name) description = caption;
+std::string KeyTip(const TLook& look) {
+  std::string tip = look.Name;
+  std::string key;
   if (look.Shortcut.Key != 0) {
-    if (!description.empty()) description += ", ";
-    description += "shortcut " + KeyPressName(look.Shortcut);
+    key = KeyPressName(look.Shortcut);
+  } else if (look.Typed[0] != '\0' && look.Typed[0] != '\r' && look.Typed[0] != '\b') {
+    key = look.Typed[0];
   }
+  if (!key.empty()) tip += " [" + key + "]";
+  return tip;
+}
+
+void SetAccessibleLook(TControl& control, const TLook& look) {
   control.SetAccessibleName(look.Name);
-  control.SetAccessibleDescription(description);
+  if (!control.Pressable()) return;
+  const std::string tip = KeyTip(look);
+  control.SetAccessibleDescription(tip);
+  if (look.Hint[0] == '\0') {
+    TTooltip* tooltip = control.Tooltip();
+    if (!tooltip) tooltip = control.Platform().CreateTooltip(&control);
+    tooltip->SetText(tip);
+  }
 }
 
 void ApplyLooks(const TElementList& elements, std::span<const TLook> rows) {

@@ -1,7 +1,7 @@
 // The look of the calculator's controls, kept as data: one TLook row a control, all of them in
 // Face.h, and ApplyLook gives an element the settings of its row and initialises it. A row names
 // only what differs from a plain key of the calculator: 25 x 25, Arial 8 black, no colour of its
-// own, a thin border, visible, no tooltip and no tab position of its own.
+// own, a thin border, visible, no tooltip of its own and no tab position of its own.
 //
 // A row says how a control looks, what a screen reader calls it, which key clicks it, which
 // characters typed on a focused key press it and how the tape writes what it computes, never how
@@ -9,14 +9,15 @@
 // the wiring, before ApplyLook when Init needs them.
 //
 // What a screen reader is told of a control: its name from the row, which says what the control
-// does ("Change sign"), and a description made of what the control shows and its shortcut
-// ("/-/, shortcut F9"; see SetAccessibleLook). The name and the shortcut stand in the row beside
-// the caption, so that they are written, and changed, together.
+// does ("Change sign"), and for a key a description that adds the key pressing it ("Change sign
+// [F9]", the key's tooltip too; see SetAccessibleLook). The name and the shortcut stand in the
+// row beside the caption, so that they are written, and changed, together.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -85,7 +86,7 @@ struct TLook {
   TFontLook Font = {};
   TColor Color = 0;
   std::int32_t TabOrder = 0;  // greater than 0: the control's place in the Tab order
-  const char* Hint = "";      // the tooltip; empty: none
+  const char* Hint = "";      // a tooltip of its own; empty: a key shows its KeyTip, others none
   std::uint8_t Transparent = 0;
   bool SunkenEdge = false;  // a sunken 3-D edge in place of the thin border
   std::uint8_t Visible = 1;
@@ -111,10 +112,16 @@ struct TLook {
 // The settings every windowed element takes from its row.
 void SetWindowLook(TOZWin& element, const TLook& look);
 
-// Gives the element's control the name of its row and a description: the caption printed on a
-// key or radio button, unless it says no more than the name, then the row's shortcut (as
-// KeyPressName writes it), as "CAPTION, shortcut KEY". A control with neither gets none; a label's,
-// panel's or entry field's caption is its text, which a screen reader reads as the content.
+// What a key (a button or radio button) says of itself, as GNOME Calculator's keys do: its name
+// and, in brackets, the key that presses it: the row's shortcut (as KeyPressName writes it), or
+// else the first character typed for it ("Divide [/]", "Clear [Escape]", "Memory store
+// [Ctrl+M]"); the name alone when nothing does ("Square root").
+std::string KeyTip(const TLook& look);
+
+// Gives the element's control the name of its row; a key also gets its KeyTip as its
+// description and, unless the row has a tooltip of its own ("C"), as its tooltip. Other controls
+// get no description: a label's, panel's or entry field's caption is its text, which a screen
+// reader reads as the content.
 void SetAccessibleLook(TControl& control, const TLook& look);
 
 // Gives the element the settings of its row, then initialises it. A caption that lives in the

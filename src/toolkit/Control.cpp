@@ -25,6 +25,14 @@ constexpr std::uint32_t kChildStyle = StyleChild | StyleVisible;
 // Every child control starts with a sunken edge and no thin border.
 constexpr std::uint32_t kChildExStyle = ExStyleClientEdge;
 
+// What a screen reader says of a text that is shown padded (the display's): the text without
+// the padding.
+std::string Spoken(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return std::string();
+  return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+
 std::intptr_t PackPoint(std::int32_t low, std::int32_t high) {
   return static_cast<std::intptr_t>((static_cast<std::uint32_t>(high & 0xFFFF) << 16) |
                                     static_cast<std::uint32_t>(low & 0xFFFF));
@@ -185,12 +193,14 @@ void TControl::KeyDefault(std::int32_t key) {
 void TControl::SetText(const SharedString& text) {
   text_ = text;
   Apply(TSetting::Text);
+  if (announces_) Announce(Spoken(AccessibleText()));
 }
 
 void TControl::SetWindowText(const SharedString& text) {
   Handle();
   text_ = text;
   Apply(TSetting::WindowText);
+  if (announces_) Announce(Spoken(AccessibleText()));
 }
 
 void TControl::SetLeft(std::int32_t value) {
@@ -353,6 +363,12 @@ void TControl::SetAccessibleName(const SharedString& name) {
 void TControl::SetAccessibleDescription(const SharedString& description) {
   accessibleDescription_ = description;
   Apply(TSetting::AccessibleDescription);
+}
+
+void TControl::Announce(const SharedString& text) {
+  if (text.empty() || !platform_.Announced(text.view())) return;
+  announcement_ = text;
+  Apply(TSetting::Announcement);
 }
 
 TAccessibleRole TControl::AccessibleRole() const {
@@ -884,7 +900,7 @@ void TWindowTimer::Started() {
 
 void TWindowTimer::Tick() {
   // A tick is a message of its own: whatever input came before it has ended.
-  if (platform_) platform_->InputEnds();
+  if (platform_) platform_->TickBegins(*this);
   Invoke(onTimer_);
 }
 

@@ -226,10 +226,17 @@ class TControl {
   // list's selected item (by its accessible item name); empty for the other kinds, whose text is
   // their caption and so part of the description.
   std::string AccessibleText() const;
-  // A control whose every new text is news to the user (the display's result): a backend tells
-  // the screen reader each text the control is given, even when it is the text it had.
+  // A control whose every new text is news to the user (the display's result): each text the
+  // control is given is announced (Announce), even when it is the text it had.
   bool Announces() const { return announces_; }
   void SetAnnounces(bool value) { announces_ = value; }
+  // Tells the screen reader news that this control shows (a result, M's new value, the angle
+  // mode), in a short sentence it speaks wherever the focus is. One input of the user, with the
+  // steps it starts, announces a text once (TPlatform::Announced): the same text again within
+  // it says nothing new. Each backend hands it on its own way (the TSetting::Announcement).
+  void Announce(const SharedString& text);
+  // What the control last announced.
+  const SharedString& Announcement() const { return announcement_; }
 
   // Marks the whole control for repainting.
   void Invalidate();
@@ -344,6 +351,7 @@ class TControl {
   SharedString accessibleName_;
   SharedString accessibleDescription_;
   bool announces_ = false;
+  SharedString announcement_;
 
   TMessageHandler onMessage_;
   TMouseHandler onMouseDown_, onMouseUp_, onMouseMove_, onDblClick_;
@@ -583,6 +591,8 @@ class TWindowTimer {
   // (0: none, or a step being completed).
   std::uint64_t startOrder_ = 0;
   std::uint64_t input_ = 0;
+  // The input whose effects the step goes on with (TPlatform::Announced).
+  std::uint64_t effect_ = 0;
 };
 
 }  // namespace juv

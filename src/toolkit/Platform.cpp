@@ -96,17 +96,35 @@ void TPlatform::StepStarted(TWindowTimer& timer) {
   timer.startOrder_ = ++starts_;
   // A step started by a step being completed is completed with it.
   timer.input_ = completing_ ? 0 : openInput_;
+  timer.effect_ = effect_;
 }
 
 void TPlatform::InputBegins() {
   openInput_ = 0;
   CompletePendingSteps();
   openInput_ = ++inputs_;
+  effect_ = openInput_;
   Invoke(onInput_);
 }
 
 void TPlatform::InputContinues() {
   CompletePendingSteps();
+  if (openInput_ == 0) effect_ = ++inputs_;
+}
+
+void TPlatform::TickBegins(const TWindowTimer& timer) {
+  openInput_ = 0;
+  effect_ = timer.Step() ? timer.effect_ : ++inputs_;
+}
+
+bool TPlatform::Announced(std::string_view text) {
+  if (announcedIn_ != effect_) {
+    announcedIn_ = effect_;
+    announced_.clear();
+  }
+  if (std::find(announced_.begin(), announced_.end(), text) != announced_.end()) return false;
+  announced_.emplace_back(text);
+  return true;
 }
 
 void TPlatform::CompletePendingSteps() {
@@ -129,7 +147,9 @@ void TPlatform::CompletePendingSteps() {
     }
     // A step's timer stops itself at its last tick; the backend's own tick, due later, is then
     // never delivered.
+    const std::uint64_t effect = std::exchange(effect_, next->effect_);
     Invoke(next->OnTimer());
+    effect_ = effect;
   }
   completing_ = false;
 }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -103,6 +104,10 @@ class TPlatform {
   // the last input (a note beside the entry field) is over now.
   TMethod OnInput() const { return onInput_; }
   void SetOnInput(TMethod handler) { onInput_ = handler; }
+  // Whether `text` is news to announce now (TControl::Announce): false when the input being
+  // handled, or the input whose step is running, has announced that text already. A timer's
+  // own tick, and an input with no beginning of its own, are inputs of their own here.
+  bool Announced(std::string_view text);
 
  protected:
   TPlatform();
@@ -143,7 +148,9 @@ class TPlatform {
   void MoveFocus(TControl* control);
   void Forget(TControl* control);
   void StepStarted(TWindowTimer& timer);
-  void InputEnds() { openInput_ = 0; }
+  // A timer ticks: the input before it has ended, and what the tick does belongs to the input
+  // that started the step, or, for a timer that keeps time, to the tick itself.
+  void TickBegins(const TWindowTimer& timer);
   void CompletePendingSteps();
 
   TPlatform* previous_;
@@ -157,7 +164,12 @@ class TPlatform {
   std::uint64_t starts_ = 0;
   std::uint64_t inputs_ = 0;
   std::uint64_t openInput_ = 0;  // 0: none
-  int pendingSteps_ = 0;         // step timers running
+  // The input whose effects are being handled (a step's is the input that started it), and the
+  // texts announced in it so far.
+  std::uint64_t effect_ = 0;
+  std::uint64_t announcedIn_ = 0;
+  std::vector<std::string> announced_;
+  int pendingSteps_ = 0;  // step timers running
   bool completing_ = false;
   TMethod onInput_;
   bool loopRunning_ = false;

@@ -52,6 +52,7 @@
   X(Selection, SelectionOf(c))                                                   \
   X(AccessibleName, c.AccessibleName().str())                                    \
   X(AccessibleDescription, c.AccessibleDescription().str())                      \
+  X(Announcement, c.Announcement().str())                                        \
   X(TabNavigation, {})                                                           \
   X(Invalidate, {})                                                              \
   X(Focus, {})                                                                   \

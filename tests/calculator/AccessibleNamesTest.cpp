@@ -89,8 +89,8 @@ TEST(AccessibleNamesTest, EveryControlShownIsNamedOnceWithARole) {
 }
 
 // Every control of the window is one of the face's rows and carries that row's name; a key or
-// radio button is described by what its row prints on it, where that says more than the name,
-// and the row's shortcut.
+// radio button is described, as GNOME Calculator's tooltips describe its keys, by its name and
+// the key that presses it, and its tooltip says the same unless its row has one of its own.
 TEST(AccessibleNamesTest, EachControlTellsWhatItsRowSays) {
   TSession([](TSession& s) {
     int rows = 0;
@@ -103,22 +103,50 @@ TEST(AccessibleNamesTest, EachControlTellsWhatItsRowSays) {
       ++rows;
       EXPECT_EQ(control->AccessibleName().str(), row->Name);
       const std::string description = control->AccessibleDescription().str();
-      const bool printed =
-          control->Kind() == TControlKind::Button || control->Kind() == TControlKind::RadioBox;
-      if (printed && std::string_view(row->Caption) != row->Name) {
-        EXPECT_TRUE(description.starts_with(row->Caption)) << description;
+      const TTooltip* tooltip = control->Tooltip();
+      if (!control->Pressable()) {
+        EXPECT_EQ(description, "");
+        EXPECT_EQ(tooltip, nullptr);
+        continue;
       }
+      std::string key;
       if (row->Shortcut.Key != 0) {
-        EXPECT_TRUE(description.ends_with("shortcut " + KeyPressName(row->Shortcut)));
-      } else {
-        EXPECT_EQ(description.find("shortcut"), std::string::npos) << description;
+        key = KeyPressName(row->Shortcut);
+      } else if (std::string_view(row->Typed).find_first_not_of("\r\b") == 0) {
+        key = row->Typed[0];
       }
+      EXPECT_EQ(description, key.empty() ? row->Name : std::string(row->Name) + " [" + key + "]");
+      ASSERT_NE(tooltip, nullptr);
+      EXPECT_EQ(tooltip->Text().str(), *row->Hint ? row->Hint : description);
     }
     std::size_t shown = 0;
     for (std::span<const TLook> group : face::kAll) {
       for (const TLook& row : group) shown += row.Visible ? 1 : 0;
     }
     EXPECT_EQ(static_cast<std::size_t>(rows), shown);
+  });
+}
+
+// What some keys say, written out.
+TEST(AccessibleNamesTest, KeysSayWhatGnomeCalculatorsKeysSay) {
+  TSession([](TSession& s) {
+    const std::pair<const char*, const char*> kSaid[] = {
+        {"KeyDivide", "Divide [/]"},
+        {"KeyMultiply", "Multiply [*]"},
+        {"KeyClear", "Clear [Escape]"},
+        {"KeyMS", "Memory store [Ctrl+M]"},
+        {"KeySign", "Change sign [F9]"},
+        {"KeySqrt", "Square root"},
+        {"KeyEquals", "Equals [=]"},
+        {"RadioG", "Degrees [F3]"},
+        {"KeyBackspace", "Backspace [Ctrl+Backspace]"},
+    };
+    for (const auto& [role, said] : kSaid) {
+      TControl* control = s.platform.Find(role);
+      ASSERT_NE(control, nullptr) << role;
+      EXPECT_EQ(control->AccessibleDescription().str(), said);
+    }
+    EXPECT_EQ(s.platform.Find("KeyClear")->Tooltip()->Text().str(), "Отчистить");
   });
 }
 
@@ -144,11 +172,13 @@ TEST(AccessibleNamesTest, EachShortcutADescriptionNamesClicksThatControl) {
     }
     int shortcuts = 0;
     for (TControl* control : Shown(s.Calculator())) {
+      // "NAME [KEY]": a shortcut, or a character typed on a focused key (one character).
       const std::string description = control->AccessibleDescription().str();
-      const std::size_t at = description.find("shortcut ");
-      if (at == std::string::npos) continue;
+      const std::size_t at = description.find(" [");
+      if (at == std::string::npos || description.size() - at <= 4) continue;
       SCOPED_TRACE(description);
-      const std::optional<TKeyPress> press = ParseKeyName(description.substr(at + 9));
+      const std::optional<TKeyPress> press =
+          ParseKeyName(description.substr(at + 2, description.size() - at - 3));
       ASSERT_TRUE(press.has_value());
       clicked.clear();
       s.platform.Press(*press);
@@ -164,7 +194,7 @@ TEST(AccessibleNamesTest, EachShortcutADescriptionNamesClicksThatControl) {
   });
 }
 
-TEST(AccessibleNamesTest, OnlyTheDisplayAnnouncesItsText) {
+TEST(AccessibleNamesTest, OnlyTheDisplayAnnouncesEachText) {
   TSession([](TSession& s) {
     s.platform.Press(Key("Ctrl+H"));
     for (TControl* form :

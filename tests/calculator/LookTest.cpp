@@ -33,11 +33,14 @@ TEST_F(LookTest, EachRowReachesTheElementOfItsRoleName) {
   EXPECT_EQ(plus->Control()->Text(), "+");
   EXPECT_EQ(plus->Control()->Left(), 70);
   EXPECT_EQ(plus->Control()->AccessibleName(), "Add");
-  EXPECT_EQ(plus->Control()->AccessibleDescription(), "+, shortcut Ctrl+P");
+  EXPECT_EQ(plus->Control()->AccessibleDescription(), "Add [Ctrl+P]");
+  EXPECT_EQ(plus->Control()->Tooltip()->Text(), "Add [Ctrl+P]");
+  EXPECT_EQ(minus->Control()->AccessibleDescription(), "Subtract");
   EXPECT_EQ(minus->Control()->Text(), "-");
   EXPECT_EQ(minus->Control()->RoleName(), "KeyMinus");
   EXPECT_EQ(shown->Control()->Text(), "0.");
   EXPECT_EQ(shown->Control()->AccessibleDescription(), "");
+  EXPECT_EQ(shown->Control()->Tooltip(), nullptr);
 }
 
 TEST_F(LookTest, ARowWithoutItsControlStopsTheWiring) {

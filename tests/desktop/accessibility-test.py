@@ -4,7 +4,8 @@
     accessibility-test.py CASE JUVCALC JUVCALC_SCRIPT DESKTOP_TOOL
 
 CASE tree: the application's tree holds the controls juvcalc-script's `accessible` lists, in the
-same order, with the same roles, names, states and texts, the keys as the eye reads them; keys
+same order, with the same roles, names, states and texts, the keys as the eye reads them, a
+key described as its tooltip (juvcalc-script's `tooltip`) says; keys
 pressed through the Action interface give the display's result and announce it; a formula set
 through EditableText and Enter computes; "G" through its action becomes checked; closed, the
 program ends with 0.
@@ -194,6 +195,18 @@ try:
         places = [place(find(app, "push button", key)) for key in keys]
         if places != sorted(places):
             fail(f"the tree does not read {', '.join(keys)} in that order: {places}")
+    # A key's description is its tooltip, as juvcalc-script's `tooltip` gives it, and what the
+    # key pressing it is ("Divide [/]"); C's tooltip is its own, its description like the others'.
+    for role, control in (("push button", "KeyDivide"), ("push button", "KeyMS"),
+                          ("push button", "KeySwap"), ("radio button", "RadioG")):
+        tip = [l for l in run_script([f"tooltip {control}"])
+               if l.startswith("tooltip: ")][0][len("tooltip: "):]
+        node = find(app, role, control)
+        if node.description != tip:
+            fail(f"{line_of(node)} is described {node.description!r}, its tooltip is {tip!r}")
+    clear = find(app, "push button", "KeyClear")
+    if not clear.description.startswith(clear.name + " ["):
+        fail(f"{line_of(clear)} is described {clear.description!r}")
     frame = app[0]
     if frame.getRoleName() != "frame" or not frame.getState().contains(pyatspi.STATE_ACTIVE):
         fail(f"the first child is not the active frame: {line_of(frame)}")

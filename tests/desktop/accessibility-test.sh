@@ -196,6 +196,40 @@ while True:
     [ -n "$error_at" ] && [ "$error_at" -lt "$reason_at" ] ||
       fail "Orca did not say \"Error.\" before \"$reason\"; it said: $said"
 
+    # Said from the entry field, which keeps the focus: a formula recalled by Up, M's new value
+    # after Ctrl+M (MS), the angle mode after F3, and C's result (Escape) once.
+    said() { tail -n +"$((from + 1))" "$work/orca.log" | grep "SPEECH OUTPUT" | tr '\n' ' '; }
+    xdotool key ctrl+a
+    xdotool type --delay 50 "6*7"
+    xdotool key Return
+    sleep 1
+    listen
+    xdotool key Up
+    expect_heard '6\*7' "say the formula 6*7 recalled by Up"
+    grep -q "SPEECH OUTPUT: 'blank'" <(tail -n +"$((from + 1))" "$work/orca.log") &&
+      fail "Orca said \"blank\" for the recalled formula: $(said)"
+    stored=$(printf 'type 25\nenter\nwait 200\nclick MS\nshow\n' | "$script" | sed -n 's/^m: //p')
+    xdotool key ctrl+a
+    xdotool type --delay 50 "25"
+    xdotool key Return
+    sleep 1
+    listen
+    xdotool key ctrl+m
+    # (Orca ends a notification with a full stop of its own.)
+    expect_heard ".* ${stored//./[.]}[.]\?'" "say M's new value $stored after Ctrl+M"
+    degrees=$(printf 'accessible\n' | "$script" | sed -n 's/^accessible: radio button "\([^"]*\)".*/\1/p' | tail -1)
+    listen
+    xdotool key F3
+    expect_heard ".*$degrees" "say $degrees after F3"
+    cleared=$(printf 'click C\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
+    cleared=${cleared% }
+    listen
+    xdotool key Escape
+    expect_heard ".*${cleared//./[.]}'" "say $cleared after Escape"
+    # The second half of C, which shows the same text again, comes 60 ms later.
+    sleep 2
+    [ "$(heard ".*${cleared//./[.]}'")" = 1 ] || fail "Orca said $cleared more than once after one Escape: $(said)"
+
     # Alt+Tab to the other program and back: the window is named again.
     xdotool key alt+Tab
     focus_on not "$win"

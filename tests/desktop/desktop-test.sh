@@ -146,36 +146,82 @@ EOF
 
   tooltip)
     start_main
-    point_at KeyClear
-    # The tooltip is a small override-redirect window of its own; a minute without it is a hang.
-    tip=""
-    shown_by=$((SECONDS + 60))
-    while [ "$SECONDS" -lt "$shown_by" ]; do
-      tip=$(xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
+    # The tooltip shown now: a small override-redirect window of its own; nothing when none is.
+    shown_tip() {
+      xwininfo -root -children | awk '/^ +0x/ {print $1}' | while read -r id; do
         [ "$((id))" = "$win" ] && continue
         info=$(xwininfo -id "$id")
         if grep -q "Map State: IsViewable" <<<"$info" &&
           grep -q "Override Redirect State: yes" <<<"$info"; then
           echo "$id"
         fi
-      done | head -1)
-      [ -n "$tip" ] && break
-      sleep 0.1
-    done
-    [ -n "$tip" ] || fail "no tooltip over \"C\""
-    import -window "$tip" "$shots/$case_name-tip.png"
-    tw=$(identify -format '%w' "$shots/$case_name-tip.png")
-    th=$(identify -format '%h' "$shots/$case_name-tip.png")
-    "$tool" text "$work/ref.ppm" 300 40 "MS Sans Serif" r 11 000000 FFFFE1 l t "Отчистить"
-    convert "$work/ref.ppm" -trim +repage "$work/ref.png"
-    convert "$shots/$case_name-tip.png" -crop "$((tw - 2))x$((th - 2))+1+1" +repage -trim +repage \
-      "$work/got.png"
-    diff=$(compare -metric AE "$work/got.png" "$work/ref.png" null: 2>&1 || true)
-    [ "$diff" = "0" ] || {
-      cp "$work/got.png" "$shots/$case_name-tip-shown.png"
-      cp "$work/ref.png" "$shots/$case_name-tip-expected.png"
-      fail "the tooltip does not show \"Отчистить\" (pixels differing: $diff)"
+      done | head -1
     }
+    # Waits for a tooltip to show; a minute without it is a hang.
+    wait_tip() {
+      tip=""
+      local shown_by=$((SECONDS + 60))
+      while [ "$SECONDS" -lt "$shown_by" ]; do
+        tip=$(shown_tip)
+        [ -n "$tip" ] && return 0
+        sleep 0.1
+      done
+      fail "no tooltip over $1"
+    }
+    # The tooltip shows $2 in the tooltip's font and colours; its screenshot is $1.
+    expect_tip_text() {
+      import -window "$tip" "$shots/$case_name-$1.png"
+      tw=$(identify -format '%w' "$shots/$case_name-$1.png")
+      th=$(identify -format '%h' "$shots/$case_name-$1.png")
+      "$tool" text "$work/ref.ppm" 300 40 "MS Sans Serif" r 11 000000 FFFFE1 l t "$2"
+      convert "$work/ref.ppm" -trim +repage "$work/ref.png"
+      convert "$shots/$case_name-$1.png" -crop "$((tw - 2))x$((th - 2))+1+1" +repage -trim +repage \
+        "$work/got.png"
+      diff=$(compare -metric AE "$work/got.png" "$work/ref.png" null: 2>&1 || true)
+      [ "$diff" = "0" ] || {
+        cp "$work/got.png" "$shots/$case_name-$1-shown.png"
+        cp "$work/ref.png" "$shots/$case_name-$1-expected.png"
+        fail "the tooltip does not show \"$2\" (pixels differing: $diff)"
+      }
+    }
+    # Waits up to 5 s for the tooltip to go.
+    expect_tip_gone() {
+      for _ in $(seq 50); do [ -z "$(shown_tip)" ] && return 0; sleep 0.1; done
+      fail "the tooltip still shows after $1"
+    }
+
+    # C keeps its own.
+    point_at KeyClear
+    wait_tip '"C"'
+    expect_tip_text tip "Отчистить"
+
+    # Another key shows its name and the key that presses it, as juvcalc-script's `tooltip`
+    # has it, below the key: not over the key the pointer is on.
+    said=$(printf 'tooltip KeyDivide\n' | "$JUVCALC_SCRIPT" | sed -n 's/^tooltip: //p')
+    [ -n "$said" ] || fail "juvcalc-script gives \"/\" no tooltip"
+    point_at KeyDivide
+    sleep 0.3
+    wait_tip '"/"'
+    expect_tip_text divide-tip "$said"
+    shot divide-tip-window
+    import -window root "$shots/$case_name-divide-tip-screen.png"
+    eval "$(xdotool getwindowgeometry --shell "$tip" | sed 's/^/TIP_/')"
+    eval "$(xdotool getwindowgeometry --shell "$win" | sed 's/^/WIN_/')"
+    read -r left top width height <<<"${bounds[KeyDivide]}"
+    key_bottom=$((WIN_Y + (top + height) * scale))
+    key_top=$((WIN_Y + top * scale))
+    [ "$TIP_Y" -ge "$key_bottom" ] || [ $((TIP_Y + TIP_HEIGHT)) -le "$key_top" ] ||
+      fail "the tooltip (y $TIP_Y to $((TIP_Y + TIP_HEIGHT))) stands over the key (y $key_top to $key_bottom)"
+
+    # A click on the key takes it away, and so does a key of the keyboard.
+    xdotool click 1
+    expect_tip_gone "a click on the key"
+    expect_text display "0."
+    point_at KeyMultiply
+    sleep 0.3
+    wait_tip '"x"'
+    xdotool key 5
+    expect_tip_gone "a key pressed"
     ;;
 
   info)

@@ -86,8 +86,10 @@ TEST_F(SettingTableTest, EverySettingIsLoggedByItsNameAndValue) {
   ExpectLast(TSetting::RoleName, label, "RoleName Display");
   label->SetAccessibleName("Result");
   ExpectLast(TSetting::AccessibleName, label, "AccessibleName Result");
-  label->SetAccessibleDescription("/-/, shortcut F9");
-  ExpectLast(TSetting::AccessibleDescription, label, "AccessibleDescription /-/, shortcut F9");
+  label->SetAccessibleDescription("Change sign [F9]");
+  ExpectLast(TSetting::AccessibleDescription, label, "AccessibleDescription Change sign [F9]");
+  label->Announce("Memory 25");
+  ExpectLast(TSetting::Announcement, label, "Announcement Memory 25");
   // A label's alignment is its style's type bits; a panel's is its own.
   label->SetTextAlign(2);
   ExpectLast(TSetting::TextAlign, label, "TextAlign 0x50000101");

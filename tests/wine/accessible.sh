@@ -6,10 +6,12 @@
 #  - Every visible control carries the accessible name the calculator gives it and its text as
 #    value: the names and texts of juvcalc-script.exe's `accessible` lines from the same build
 #    (the clock's text aside: the script's clock has not ticked yet).
-#  - The keys' descriptions: what is printed on them and their shortcut, which presses the key.
-#  - Each click that gives the display a text, the text it had included, raises a value change
-#    event of the display, whose value is then the display's text that `show` of
-#    juvcalc-script.exe gives after the same clicks.
+#  - The keys' descriptions: their name and, in brackets, the key that presses them (as their
+#    tooltips, `tooltip` of juvcalc-script.exe); each shortcut named presses its key.
+#  - Each click that gives the display a text, the text it had included, raises one value change
+#    event of the display (C, which shows "0." twice, too), whose value is then the display's
+#    text that `show` of juvcalc-script.exe gives after the same clicks; MS raises one of the M
+#    panel, whose value is then M's.
 #  - In the history window then, the list reads its selected entry and each entry reads
 #    "LEFT equals RESULT", as juvcalc-script.exe's `accessible` and `history` have them.
 
@@ -55,19 +57,24 @@ else
       diff <(printf '%s\n' "$expected") <(printf '%s\n' "$got") | sed 's/^/  /'
     fi
 
-    # Descriptions: what is printed on a key or radio button unless it is the control's name,
-    # then "shortcut KEY", joined by ", ". Each KEY does in juvcalc-script.exe what a click on
-    # its control does, and there are as many as the face has rows with a shortcut.
+    # Descriptions: a key's or radio button's is its tooltip, "NAME [KEY]" or "NAME", as
+    # juvcalc-script.exe's `tooltip` has it (C's own tooltip aside); other controls have none.
+    # A KEY longer than one character (one is typed on a focused key) is a shortcut, which does
+    # in juvcalc-script.exe what a click on its control does, and there are as many as the face
+    # has rows with a shortcut.
     wrong=() captions=() shortcuts=()
     while IFS=$'\t' read -r name kind text description; do
-      printed="" shortcut=""
-      [ "$kind" = Button ] && [ "$text" != "$name" ] && printed=$text
+      shortcut="" expected=""
+      if [ "$kind" = Button ]; then
+        tip=$(printf 'tooltip %s\n' "$text" | "${wine[@]}" "$build/juvcalc-script.exe" |
+          tr -d '\r' | sed -n 's/^tooltip: *//p')
+        # A tooltip of its own (C's) is no description: C's is like the others'.
+        expected=$tip
+        [ "$tip" != "$name" ] && [ "$tip" = "${tip% \[*\]}" ] && expected="$name [${description##* \[}"
+      fi
       case $description in
-        "shortcut "*) shortcut=${description#shortcut } ;;
-        *", shortcut "*) shortcut=${description##*, shortcut } ;;
+        *" ["??*"]") shortcut=${description##* \[} shortcut=${shortcut%]} ;;
       esac
-      expected=$printed
-      [ -n "$shortcut" ] && expected="${printed:+$printed, }shortcut $shortcut"
       [ "$description" = "$expected" ] || wrong+=("\"$name\" \"$description\", not \"$expected\"")
       [ -n "$shortcut" ] && captions+=("$text") shortcuts+=("$shortcut")
     done < <("${reader[@]}" --descriptions "$title" | tr -d '\r')
@@ -108,7 +115,7 @@ else
     [ -n "$display" ] || announced=no
     for i in "${!clicks[@]}"; do
       block=$(printf '%s\n' "$events" | awk -v n=$((i + 1)) '/^click / {k++; next} k == n')
-      if [ -z "$block" ] || printf '%s\n' "$block" | grep -qvFx "change $display ${shown[$i]}"; then
+      if [ "$block" != "change $display ${shown[$i]}" ]; then
         announced=no
         echo "  after ${clicks[*]:0:i+1}: expected the display's \"${shown[$i]}\"," \
           "got: ${block:-no event}" | tr '\n' ' '
@@ -116,8 +123,20 @@ else
       fi
     done
     [ "$announced" = yes ] && [ "${#shown[@]}" = "${#clicks[@]}" ] &&
-      pass "each click of ${clicks[*]} tells a screen reader the display's text, a repeated one too" ||
-      fail "each click of ${clicks[*]} tells a screen reader the display's text, a repeated one too"
+      pass "each click of ${clicks[*]} tells a screen reader the display's text once, a repeated one too" ||
+      fail "each click of ${clicks[*]} tells a screen reader the display's text once, a repeated one too"
+    # MS then: M's new value, by the M panel's value.
+    locate KeyMS MemoryValuePanel
+    memory=$(name_at MemoryValuePanel)
+    stored=$({
+      for key in "${clicks[@]}"; do printf 'click %s\n' "$key"; done
+      printf 'click 7\nclick KeyMS\nshow\n'
+    } | "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r' | sed -n 's/^m: //p')
+    events=$("${reader[@]}" --click "$title" "$(point KeySeven)" "$(point KeyMS)" | tr -d '\r')
+    block=$(printf '%s\n' "$events" | awk '/^click / {k++; next} k == 2')
+    [ "$block" = "change $memory $stored" ] &&
+      pass "MS tells a screen reader M's new value" ||
+      fail "MS tells a screen reader M's new value: expected \"change $memory $stored\", got: ${block:-no event}"
 
     # The history window after those clicks: the list reads its selected entry, and each entry
     # reads "LEFT equals RESULT", in the order of juvcalc-script's history. The script's

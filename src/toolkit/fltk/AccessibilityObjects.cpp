@@ -401,6 +401,31 @@ gchar* juv_text_get_string_at_offset(AtkText* text, gint offset, AtkTextGranular
   return Slice(content, *start, *end);
 }
 
+// The older call by boundaries, which AT-SPI's GetTextAtOffset makes and which Orca reads the
+// line at the caret with: ATK does not fall back on the granularities for it, and without it
+// Orca reads every line as blank (a formula recalled by Up, say). Every text here is one line
+// and one sentence.
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+gchar* juv_text_get_text_at_offset(AtkText* text, gint offset, AtkTextBoundary boundary,
+                                   gint* start, gint* end) {
+  AtkTextGranularity granularity = ATK_TEXT_GRANULARITY_LINE;
+  if (boundary == ATK_TEXT_BOUNDARY_CHAR) {
+    granularity = ATK_TEXT_GRANULARITY_CHAR;
+  } else if (boundary == ATK_TEXT_BOUNDARY_WORD_START || boundary == ATK_TEXT_BOUNDARY_WORD_END) {
+    granularity = ATK_TEXT_GRANULARITY_WORD;
+  }
+  return juv_text_get_string_at_offset(text, offset, granularity, start, end);
+}
+G_GNUC_END_IGNORE_DEPRECATIONS
+
+// The whole text is one run without attributes of its own. Orca reads a line run by run, so a
+// run that covered nothing would leave the line unsaid.
+AtkAttributeSet* juv_text_get_run_attributes(AtkText* text, gint, gint* start, gint* end) {
+  *start = 0;
+  *end = juv_text_get_character_count(text);
+  return nullptr;
+}
+
 gint juv_text_get_n_selections(AtkText* text) {
   const auto [caret, mark] = CaretAndMark(text);
   return caret != mark ? 1 : 0;
@@ -454,6 +479,8 @@ void juv_text_init(AtkTextIface* iface) {
   iface->get_character_at_offset = juv_text_get_character_at_offset;
   iface->get_caret_offset = juv_text_get_caret_offset;
   iface->get_string_at_offset = juv_text_get_string_at_offset;
+  iface->get_text_at_offset = juv_text_get_text_at_offset;
+  iface->get_run_attributes = juv_text_get_run_attributes;
   iface->get_n_selections = juv_text_get_n_selections;
   iface->get_selection = juv_text_get_selection;
   iface->set_caret_offset = juv_text_set_caret_offset;

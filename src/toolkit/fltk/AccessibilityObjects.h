@@ -28,10 +28,8 @@ struct TReported {
   bool ChildrenKnown = false;
   // A list's items, made as clients ask, by position (null where none was asked for).
   std::vector<AtkObject*> Items;
-  // The frame's result notification, once a result was announced on it.
+  // The frame's notification, once something was announced on it.
   AtkObject* Notification = nullptr;
-  // The control was given a text to announce since the last report.
-  bool Announce = false;
 };
 
 // A new object for the control (one reference, the caller's).

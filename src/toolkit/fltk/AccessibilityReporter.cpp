@@ -97,14 +97,6 @@ void ReportCaret(AtkObject* object, TReported& reported, bool tell = true) {
   }
 }
 
-// What a screen reader says of a result: the display's text without the padding it is shown
-// with.
-std::string Spoken(std::string text) {
-  while (!text.empty() && text.back() == ' ') text.pop_back();
-  while (!text.empty() && text.front() == ' ') text.erase(text.begin());
-  return text;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -124,6 +116,8 @@ void TChangeReporter::Introduce() {
 
 void TChangeReporter::Stop() {
   on_ = false;
+  for (const auto& announcement : announcements_) g_object_unref(announcement.first);
+  announcements_.clear();
   for (AtkObject* object : dirty_) g_object_unref(object);
   dirty_.clear();
   SetRef(focused_, nullptr);
@@ -204,13 +198,10 @@ void TChangeReporter::Changed(TControl* control, TSetting setting) {
       // A form shown again has the focus the window manager gives it then.
       if (setting == TSetting::Hide || setting == TSetting::Close) std::erase(away_, control);
       break;
-    case TSetting::Text:
-      if (control->Announces()) {
-        AtkObject* object = AccessibleOf(control);
-        ReportedOf(object)->Announce = true;
-        Mark(object);
-      } else {
-        Mark(Existing(control));
+    case TSetting::Announcement:
+      if (AtkObject* object = AccessibleOf(control)) {
+        announcements_.push_back(
+            {ATK_OBJECT(g_object_ref(object)), Utf8(control->Announcement().view())});
       }
       break;
     case TSetting::Items:
@@ -283,7 +274,7 @@ void TChangeReporter::ReportTree() {
   }
 }
 
-void TChangeReporter::Report(AtkObject* object, bool announce) {
+void TChangeReporter::Report(AtkObject* object) {
   TControl* control = ControlOf(object);
   TReported* reported = ReportedOf(object);
   if (!control || !reported) return;
@@ -325,11 +316,32 @@ void TChangeReporter::Report(AtkObject* object, bool announce) {
       }
     }
   }
-  if (announce) {
-    const std::string result = Spoken(control->AccessibleText());
-    g_signal_emit_by_name(object, "announcement", result.c_str());
-    if (TFormWindow* form = control->Form()) Notify(AccessibleOf(form), result);
+}
+
+// Each announcement is ATK's announcement of its control; Orca 43 hears none of those, but it
+// speaks a notification as it appears: one for each form, with what the form's controls
+// announced since the last report, in order.
+void TChangeReporter::ReportAnnouncements() {
+  const auto announcements = std::move(announcements_);
+  announcements_.clear();
+  std::vector<std::pair<TControl*, std::string>> notes;
+  for (const auto& [object, text] : announcements) {
+    TControl* control = ControlOf(object);
+    if (control) {
+      g_signal_emit_by_name(object, "announcement", text.c_str());
+      if (TControl* form = control->Form()) {
+        const auto note = std::find_if(notes.begin(), notes.end(),
+                                       [form](const auto& n) { return n.first == form; });
+        if (note == notes.end()) {
+          notes.emplace_back(form, text);
+        } else {
+          note->second += ". " + text;
+        }
+      }
+    }
+    g_object_unref(object);
   }
+  for (const auto& [form, text] : notes) Notify(AccessibleOf(form), text);
 }
 
 // Where the keyboard focus is, as clients learn it: the window activated first, then the
@@ -378,11 +390,10 @@ void TChangeReporter::Flush() {
   const std::vector<AtkObject*> dirty = std::move(dirty_);
   dirty_.clear();
   for (AtkObject* object : dirty) {
-    TReported* reported = ReportedOf(object);
-    const bool announce = reported && std::exchange(reported->Announce, false);
-    Report(object, announce);
+    Report(object);
     g_object_unref(object);
   }
+  ReportAnnouncements();
   if (std::exchange(focusChanged_, false)) ReportFocus();
   // The caret moves with keys the model never hears of.
   if (focused_ && ControlOf(focused_) && ControlOf(focused_)->Kind() == TControlKind::Edit) {

@@ -5,7 +5,9 @@
 
 #include <atk/atk.h>
 
+#include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "toolkit/Control.h"
@@ -66,7 +68,8 @@ class TChangeReporter {
   void MarkTree(TControl* control);
   std::vector<AtkObject*> RootChildrenNow();
   void ReportTree();
-  void Report(AtkObject* object, bool announce);
+  void Report(AtkObject* object);
+  void ReportAnnouncements();
   void ReportFocus();
 
   TFltkPlatform* platform_ = nullptr;
@@ -75,6 +78,8 @@ class TChangeReporter {
   std::vector<AtkObject*> rootChildren_;  // as last reported, referenced
   std::unordered_map<TControl*, AtkObject*> objects_;
   std::vector<AtkObject*> dirty_;  // referenced
+  // What controls announced since the last report: each control's object (referenced) and text.
+  std::vector<std::pair<AtkObject*, std::string>> announcements_;
   bool treeChanged_ = false;
   bool focusChanged_ = false;
   AtkObject* focused_ = nullptr;       // referenced

@@ -423,6 +423,7 @@ void TFltkPlatform::ApplySetting(TControl* control, TSetting setting) {
     case TSetting::DragMove:
     case TSetting::AccessibleName:
     case TSetting::AccessibleDescription:
+    case TSetting::Announcement:
       break;
   }
 }

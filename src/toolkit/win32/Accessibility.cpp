@@ -6,8 +6,9 @@
 // sign"), so each window is annotated with the model's name and description (dynamic annotation,
 // IAccPropServices). Labels and panels also carry their text as their value, a list its selected
 // item's name, a history entry its own name; a panel, a window of our own class that the system
-// takes for a plain client area, says it is text. The display's every new text is a value change
-// event, so a reader speaks each result, a repeated one too.
+// takes for a plain client area, says it is text. What a control announces (the display's every
+// result, a repeated one too; M's new value; the angle mode) is a value change event of the
+// control, or a state change of a radio button.
 //
 // Wine's oleacc has the annotation service but carries out none of its calls. There a window
 // answers WM_GETOBJECT itself, with an object that wraps the system's and tells what the
@@ -309,6 +310,14 @@ void TNative::AnnotateAll() {
 void TNative::Annotate(TSetting setting) {
   const TControl& model = Model();
   if (model.AccessibleRole() == TAccessibleRole::Hidden) return;
+  if (setting == TSetting::Announcement) {
+    // A reader may or may not speak a label's new text; news it must, each time. A control
+    // whose value is its text (the display, the M panel) changes its value; another (a radio
+    // button) its state, which a reader says with its name.
+    NotifyWinEvent(Readable(model.Kind()) ? EVENT_OBJECT_VALUECHANGE : EVENT_OBJECT_STATECHANGE,
+                   hwnd_, OBJID_CLIENT, CHILDID_SELF);
+    return;
+  }
   if (g_annotations) {
     if (setting == TSetting::AccessibleName) {
       PutText(hwnd_, CHILDID_SELF, PROPID_ACC_NAME, model.AccessibleName().view());
@@ -321,11 +330,6 @@ void TNative::Annotate(TSetting setting) {
       PutText(hwnd_, CHILDID_SELF, PROPID_ACC_VALUE, model.AccessibleText());
     }
     if (setting == TSetting::Items) AnnotateItems();
-  }
-  // A reader may or may not speak a label's new text; the display's it must, each time.
-  const bool text = setting == TSetting::Text || setting == TSetting::WindowText;
-  if (text && model.Announces()) {
-    NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd_, OBJID_CLIENT, CHILDID_SELF);
   }
 }
 

@@ -473,6 +473,7 @@ void TNative::Apply(TSetting setting) {
       break;
     case TSetting::AccessibleName:
     case TSetting::AccessibleDescription:
+    case TSetting::Announcement:
       Annotate(setting);
       break;
     case TSetting::Align:
