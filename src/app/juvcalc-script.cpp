@@ -40,6 +40,7 @@
 namespace juv {
 namespace {
 
+// {kept} and {kept or} stand for what is kept (Options.h).
 constexpr char kUsage[] =
     "Usage: juvcalc-script [--state-dir DIR] [FILE]\n"
     "       juvcalc-script [--degrees] -e FORMULA\n"
@@ -62,7 +63,7 @@ constexpr char kUsage[] =
     "Blank lines and lines starting with # are skipped. A bad line stops the script with exit\n"
     "code 2, and so does a line longer than 4 MiB (4194304 bytes).\n"
     "\n"
-    "  --state-dir DIR  keep the history, M and the angle mode in DIR, as juvcalc does\n"
+    "  --state-dir DIR  keep {kept} in DIR, as juvcalc does\n"
     "                   (without it nothing is read or kept)\n"
     "  -e, --eval FORMULA\n"
     "                   evaluate FORMULA as the entry field does, print the result as the\n"
@@ -93,7 +94,8 @@ int TakeEvalOptions(std::vector<char*>& arguments, TEvalOption& eval) {
       const bool joined = argument.starts_with("--eval=");
       if (eval.Formula || (!joined && i + 1 == arguments.size())) {
         std::cerr << "juvcalc-script: " << argument
-                  << (eval.Formula ? ": one formula at a time\n" : " needs a formula\n") << kUsage;
+                  << (eval.Formula ? ": one formula at a time\n" : " needs a formula\n")
+                  << Usage(kUsage);
         return 2;
       }
       eval.Formula = joined ? argument.substr(7) : std::string_view(arguments[++i]);
@@ -178,8 +180,9 @@ int Main(int argc, char** argv) {
   if (const int wrong = TakeEvalOptions(arguments, eval); wrong >= 0) return wrong;
   TStateOption state;
   std::vector<std::string> files;
-  if (const int answered = AnswerOptions(static_cast<int>(arguments.size()), arguments.data(),
-                                         "juvcalc-script", kUsage, nullptr, &state, &files);
+  if (const int answered =
+          AnswerOptions(static_cast<int>(arguments.size()), arguments.data(), "juvcalc-script",
+                        Usage(kUsage).c_str(), nullptr, &state, &files);
       answered >= 0)
     return answered;
   if (eval.Formula || eval.Degrees) {
@@ -188,7 +191,7 @@ int Main(int argc, char** argv) {
                 << (eval.Formula ? "-e takes no script and no --state-dir"
                                  : "--degrees goes with -e FORMULA")
                 << '\n'
-                << kUsage;
+                << Usage(kUsage);
       return 2;
     }
     // Typed into the field, a line break would act as Enter, and what came after it would be
@@ -204,7 +207,7 @@ int Main(int argc, char** argv) {
     return Evaluate(formula, eval.Degrees);
   }
   if (files.size() > 1) {
-    std::cerr << kUsage;
+    std::cerr << Usage(kUsage);
     return 2;
   }
   const int fd = files.empty() ? STDIN_FILENO : open(files[0].c_str(), O_RDONLY | O_CLOEXEC);
