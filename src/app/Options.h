@@ -10,12 +10,15 @@
 // Options are answered before the program does anything else, so they work without a display.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Version.h"
+#include "state/StateFormat.h"
 #include "toolkit/Scale.h"
 
 namespace juv {
@@ -26,6 +29,18 @@ struct TStateOption {
   bool Given = false;           // out: --state-dir DIR or --no-state was given
   std::string Folder;           // out: DIR; empty with --no-state
 };
+
+// A help text with "{kept}" and "{kept or}" spelt out from the kept settings' table: "the
+// history, M and the angle mode", "the history, M or the angle mode".
+inline std::string Usage(std::string_view text) {
+  std::string usage(text);
+  for (const auto& [mark, conjunction] :
+       {std::pair{"{kept}", "and"}, std::pair{"{kept or}", "or"}}) {
+    for (std::size_t at; (at = usage.find(mark)) != std::string::npos;)
+      usage.replace(at, std::string_view(mark).size(), KeptThings(conjunction));
+  }
+  return usage;
+}
 
 // Returns the exit code when an option was answered, or -1 when the program should go on. With
 // `scale`, --scale is taken and its value left there; with `state`, --state-dir and --no-state;

@@ -40,7 +40,9 @@ constexpr TScriptCommand kCommands[] = {
     {"leave", "NAME", "move the pointer off the control NAME"},
     {"show", "", "print the display, entry field, Y, M, clock and angle mode"},
     {"history", "", "print the history, one entry a line"},
-    {"accessible", "", "print what a screen reader is told of each control shown"},
+    {"accessible", "",
+     "print what a screen reader is told of the open windows, one control a line, in reading "
+     "order"},
     {"describe", "NAME", "print the accessible description and tooltip of the control NAME"},
     {"where", "NAME", "print where the control NAME is in its window"},
     {"shortcut", "NAME", "print the key that clicks the control NAME wherever the focus is"},

@@ -40,7 +40,8 @@
 namespace juv {
 namespace {
 
-// The help: the commands from the driver's own table, each line wrapped as the rest of the help.
+// The help: the commands from the driver's own table, each line wrapped as the rest of the help;
+// {kept} stands for what is kept (Options.h).
 std::string MakeUsage() {
   std::string text =
       "Usage: juvcalc-script [--state-dir DIR] [FILE]\n"
@@ -68,7 +69,7 @@ std::string MakeUsage() {
       "Blank lines and lines starting with # are skipped. A bad line stops the script with exit\n"
       "code 2, and so does a line longer than 4 MiB (4194304 bytes).\n"
       "\n"
-      "  --state-dir DIR  keep the history, M and the angle mode in DIR, as juvcalc does\n"
+      "  --state-dir DIR  keep {kept} in DIR, as juvcalc does\n"
       "                   (without it nothing is read or kept)\n"
       "  -e, --eval FORMULA\n"
       "                   evaluate FORMULA as the entry field does, print the result as the\n"
@@ -104,7 +105,8 @@ int TakeEvalOptions(std::vector<char*>& arguments, TEvalOption& eval) {
       const bool joined = argument.starts_with("--eval=");
       if (eval.Formula || (!joined && i + 1 == arguments.size())) {
         std::cerr << "juvcalc-script: " << argument
-                  << (eval.Formula ? ": one formula at a time\n" : " needs a formula\n") << kUsage;
+                  << (eval.Formula ? ": one formula at a time\n" : " needs a formula\n")
+                  << Usage(kUsage);
         return 2;
       }
       eval.Formula = joined ? argument.substr(7) : std::string_view(arguments[++i]);
@@ -196,8 +198,9 @@ int Main(int argc, char** argv) {
   if (const int wrong = TakeEvalOptions(arguments, eval); wrong >= 0) return wrong;
   TStateOption state;
   std::vector<std::string> files;
-  if (const int answered = AnswerOptions(static_cast<int>(arguments.size()), arguments.data(),
-                                         "juvcalc-script", kUsage, nullptr, &state, &files);
+  if (const int answered =
+          AnswerOptions(static_cast<int>(arguments.size()), arguments.data(), "juvcalc-script",
+                        Usage(kUsage).c_str(), nullptr, &state, &files);
       answered >= 0)
     return answered;
   if (eval.Formula || eval.Degrees) {
@@ -206,7 +209,7 @@ int Main(int argc, char** argv) {
                 << (eval.Formula ? "-e takes no script and no --state-dir"
                                  : "--degrees goes with -e FORMULA")
                 << '\n'
-                << kUsage;
+                << Usage(kUsage);
       return 2;
     }
     // Typed into the field, a line break would act as Enter, and what came after it would be
@@ -222,7 +225,7 @@ int Main(int argc, char** argv) {
     return Evaluate(formula, eval.Degrees);
   }
   if (files.size() > 1) {
-    std::cerr << kUsage;
+    std::cerr << Usage(kUsage);
     return 2;
   }
   const int fd = files.empty() ? STDIN_FILENO : open(files[0].c_str(), kOpenScript);

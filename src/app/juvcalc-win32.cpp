@@ -25,14 +25,15 @@
 
 namespace {
 
+// {kept} and {kept or} stand for what is kept (Options.h).
 constexpr char kUsage[] =
     "Usage: juvcalc.exe [/i] [--state-dir DIR | --no-state] [--high-contrast]\n"
     "The JUV Calc desktop calculator.\n"
     "\n"
     "  /i         show the information box instead of the calculator\n"
-    "  --state-dir DIR  keep the history, M and the angle mode in DIR instead of\n"
+    "  --state-dir DIR  keep {kept} in DIR instead of\n"
     "             %LOCALAPPDATA%\\JuvCalc\n"
-    "  --no-state neither read nor keep any history, M or angle mode\n"
+    "  --no-state neither read nor keep {kept or}\n"
     "  --high-contrast  draw in the system's colours instead of the calculator's, as\n"
     "             in the system's high contrast; also with JUVCALC_THEME=high-contrast\n"
     "  --help     show this help and exit\n"
@@ -57,8 +58,8 @@ int main(int argc, char** argv) {
   juv::TStateOption state;
   state.NoStateAllowed = true;
   bool highContrast = false;
-  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, nullptr, &state,
-                                              nullptr, &highContrast);
+  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", juv::Usage(kUsage).c_str(),
+                                              nullptr, &state, nullptr, &highContrast);
       answered >= 0)
     return answered;
   const char* environment = std::getenv("JUVCALC_SCALE");

@@ -24,6 +24,7 @@
 
 namespace {
 
+// {kept} and {kept or} stand for what is kept (Options.h).
 constexpr char kUsage[] =
     "Usage: juvcalc [/i] [--scale F] [--state-dir DIR | --no-state] [--high-contrast]\n"
     "The JUV Calc desktop calculator.\n"
@@ -31,9 +32,9 @@ constexpr char kUsage[] =
     "  /i         show the information box instead of the calculator\n"
     "  --scale F  draw the window F times as large, F from 1 to 4 (1.5 and other quarters\n"
     "             too); without it JUVCALC_SCALE, else the desktop's Xft.dpi or GDK_SCALE\n"
-    "  --state-dir DIR  keep the history, M and the angle mode in DIR instead of\n"
+    "  --state-dir DIR  keep {kept} in DIR instead of\n"
     "             $XDG_STATE_HOME/juvcalc (~/.local/state/juvcalc)\n"
-    "  --no-state neither read nor keep any history, M or angle mode\n"
+    "  --no-state neither read nor keep {kept or}\n"
     "  --high-contrast  draw in black and white instead of the calculator's colours;\n"
     "             also with JUVCALC_THEME=high-contrast or the desktop's high contrast\n"
     "  --help     show this help and exit\n"
@@ -68,8 +69,8 @@ int main(int argc, char** argv) {
   juv::TStateOption state;
   state.NoStateAllowed = true;
   bool highContrast = false;
-  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", kUsage, &scaleOption, &state,
-                                              nullptr, &highContrast);
+  if (const int answered = juv::AnswerOptions(argc, argv, "juvcalc", juv::Usage(kUsage).c_str(),
+                                              &scaleOption, &state, nullptr, &highContrast);
       answered >= 0)
     return answered;
   // The desktop's setting is read beside the rest of the start, and only when nothing else

@@ -33,10 +33,7 @@ TClockPanel::TClockPanel(TControl* parentControl) {
   BlinkState = Create<TOZMemory>("BlinkState");
   WeekdayList = Create<TOZListBox>("WeekdayList", ClockTextPanel->Control());
 
-  Boundary->ExitCount = 0;
-  Boundary->SetEntryCount(0);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
 
   Link<&TOZStrCat::InStrCat>(ClockHourMinute->OutData, AddDate);
 

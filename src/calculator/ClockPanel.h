@@ -28,6 +28,7 @@ namespace juv {
 
 class TClockPanel : public TPanelContainer {
  public:
+  static constexpr TBoundaryCounts kBoundary = {};  // nothing goes in or out
   explicit TClockPanel(TControl* parentControl);
 
   TOZEditMulti* Boundary;

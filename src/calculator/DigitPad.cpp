@@ -26,10 +26,7 @@ TDigitPad::TDigitPad(TControl* parentControl) {
   // made in.
   ApplyLooks(Elements(), face::kDigitKeys);
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZChanelToIndex::InChannel, 1>(Boundary->OutEntry(EntryZero), DigitIndex);
 
   // Channel k fires k - 1: the key with caption d is linked to channel d + 1.

@@ -17,6 +17,8 @@ class TDigitPad : public TPanelContainer {
  public:
   static constexpr std::uint16_t EntryZero = 1;
   static constexpr std::uint16_t ExitDigit = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryZero, .Exits = ExitDigit};
 
   explicit TDigitPad(TControl* parentControl);
 

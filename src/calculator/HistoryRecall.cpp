@@ -1,6 +1,6 @@
 #include "calculator/HistoryRecall.h"
 
-#include "toolkit/Keys.h"
+#include "calculator/KeyRegistry.h"
 
 namespace juv {
 
@@ -14,14 +14,16 @@ THistoryRecall::~THistoryRecall() {
 }
 
 bool THistoryRecall::Press(const TKeyPress& press) {
-  const bool walk = (press == TKeyPress{VkUp} || press == TKeyPress{VkDown}) && entry_.Focused();
+  const bool walk =
+      (press == keys::Press(keys::RecallOlder) || press == keys::Press(keys::RecallNewer)) &&
+      entry_.Focused();
   if (!walk) {
-    if (press == TKeyPress{VkReturn}) position_.reset();
+    if (press == keys::Press(keys::Evaluate)) position_.reset();
     return next_.Object && next_(press);
   }
   const std::size_t count = history_.Entries().size();
   if (count != walkCount_) position_.reset();  // the history changed under the walk
-  if (press.Key == VkUp) {
+  if (press == keys::Press(keys::RecallOlder)) {
     if (!position_) {
       if (count == 0) return true;
       typed_ = entry_.Text().str();

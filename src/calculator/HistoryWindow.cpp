@@ -10,7 +10,6 @@ namespace juv {
 namespace {
 
 constexpr std::int32_t kClientWidth = 240;
-constexpr TKeyPress kCopy{'C', MkControl};
 
 }  // namespace
 
@@ -51,15 +50,15 @@ bool THistoryWindow::CalculatorPress(const TKeyPress& press) {
 }
 
 bool THistoryWindow::Press(const TKeyPress& press) {
-  if (press == kToggle || press == TKeyPress{VkEscape}) {
+  if (press == kToggle || press == keys::Press(keys::CloseHistory)) {
     Close();
   } else if (press == kClear) {
     history_.Clear();
-  } else if (press == TKeyPress{VkReturn}) {
+  } else if (press == keys::Press(keys::RecallEntry)) {
     Recall();
-  } else if (press == TKeyPress{VkDelete}) {
+  } else if (press == keys::Press(keys::RemoveEntry)) {
     Remove();
-  } else if (press == kCopy) {
+  } else if (press == keys::Press(keys::CopyResult)) {
     Copy();
   } else {
     return press.Modifiers == 0 && list_->Navigate(press.Key);

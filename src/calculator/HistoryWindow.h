@@ -22,6 +22,7 @@
 #include <cstdint>
 
 #include "calculator/History.h"
+#include "calculator/KeyRegistry.h"
 #include "toolkit/Control.h"
 #include "toolkit/Form.h"
 
@@ -29,8 +30,8 @@ namespace juv {
 
 class THistoryWindow {
  public:
-  static constexpr TKeyPress kToggle{'H', MkControl};
-  static constexpr TKeyPress kClear{'D', MkControl | MkShift};
+  static constexpr TKeyPress kToggle = keys::Press(keys::ToggleHistory);
+  static constexpr TKeyPress kClear = keys::Press(keys::ClearHistory);
 
   THistoryWindow(TFormWindow& calculator, TEditControl& entry, THistory& history);
   ~THistoryWindow();

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "calculator/Face.h"
+#include "calculator/KeyRegistry.h"
 #include "shell/Program.h"
 #include "toolkit/PanelPaint.h"
 #include "toolkit/Platform.h"
@@ -13,9 +14,6 @@
 namespace juv {
 
 namespace {
-
-constexpr TKeyPress kCopy{'C', MkControl};
-constexpr TKeyPress kHelp{FunctionKey(1)};
 
 namespace fs = std::filesystem;
 
@@ -78,9 +76,11 @@ bool AllDigits(std::string_view text) {
   return true;
 }
 
-bool IsArrow(const TKeyPress& press) {
-  return press.Modifiers == 0 &&
-         (press.Key == VkLeft || press.Key == VkRight || press.Key == VkUp || press.Key == VkDown);
+bool MovesFocus(const TKeyPress& press) {
+  for (keys::TCommand arrow : {keys::FocusLeft, keys::FocusRight, keys::FocusUp, keys::FocusDown}) {
+    if (press == keys::Press(arrow)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -102,13 +102,14 @@ std::string DisplayNumber(std::string_view display) {
 
 TKeyboard::TKeyboard(TFormWindow& form, TMainNetwork& network)
     : form_(form), display_(network.Display->Control()), entry_(network.EntryEdit->EditControl()) {
+  for (const keys::TBinding& shortcut : keys::kRowShortcuts) {
+    if (TControl* key = FindRole(&form, shortcut.Row->Role))
+      shortcuts_.push_back({shortcut.Press, key});
+  }
   for (std::span<const TLook> group : face::kAll) {
     for (const TLook& row : group) {
-      if (row.Shortcut.Key == 0 && *row.Typed == '\0') continue;
-      TControl* key = FindRole(&form, row.Role);
-      if (!key) continue;
-      if (row.Shortcut.Key != 0) shortcuts_.push_back({row.Shortcut, key});
-      if (*row.Typed != '\0') typed_.push_back({row.Typed, key});
+      if (*row.Typed == '\0') continue;
+      if (TControl* key = FindRole(&form, row.Role)) typed_.push_back({row.Typed, key});
     }
   }
   form.SetFirstFocus(entry_);
@@ -128,15 +129,15 @@ bool TKeyboard::Press(const TKeyPress& press) {
       return true;
     }
   }
-  if (press == kHelp) {
+  if (press == keys::Press(keys::Help)) {
     OpenGuide();
     return true;
   }
-  if (TControl* focused = FocusedKey(); focused && IsArrow(press)) {
+  if (TControl* focused = FocusedKey(); focused && MovesFocus(press)) {
     if (TControl* next = Neighbour(focused, press.Key)) next->SetFocus();
     return true;
   }
-  if (press != kCopy) return false;
+  if (press != keys::Press(keys::Copy)) return false;
   if (entry_->Focused() && entry_->Platform().HasSelection(*entry_)) return false;
   const std::string number = DisplayNumber(display_->Text().view());
   if (!number.empty()) entry_->Platform().CopyToClipboard(number);

@@ -1,10 +1,8 @@
 // The calculator's keyboard. The entry field has the focus when the window first shows, so that
 // a formula can be typed and evaluated with Enter at once. The keys that typing cannot reach
 // have shortcuts that work wherever the focus is in the window, those Windows Calculator users
-// know (each stands in its key's row in Face.h):
-//
-//   Esc C | Ctrl+L MC | Ctrl+M MS | Ctrl+R MR | Ctrl+Q M- | Ctrl+P M+ | F9 /-/ | F3 G | F4 R |
-//   Ctrl+Backspace <=
+// know; each stands in its key's row in Face.h, and KeyRegistry.h holds them with every other key
+// the calculator answers.
 //
 // A shortcut clicks its key through the call every backend's mouse click ends in, so the network
 // cannot tell the two apart; unlike a click, it leaves the focus where it is. Ctrl+C copies the

@@ -1,6 +1,7 @@
-// The calculator's top-level network, built on the main form: the 71 elements that live directly
-// on the form (keys, display, entry field, radio buttons, hubs, the X and Y registers, timers)
-// and the standing elements of the seventeen containers that do the calculator's jobs.
+// The calculator's top-level network, built on the main form: the elements that live directly on
+// the form (keys, display, entry field, radio buttons, hubs, the X and Y registers, timers) and
+// the standing elements of the containers that do the calculator's jobs. The program lists their
+// links in docs/wiring.txt.
 //
 // The constructor is the whole wiring: it creates the elements, each under its name, in their
 // fixed creation order, which is the order their windows are stacked and visited by Tab in, gives

@@ -44,10 +44,7 @@ TMemoryKeys::TMemoryKeys(TControl* parentControl) {
   // made in.
   ApplyLooks(Elements(), face::kMemoryKeys);
 
-  Boundary->ExitCount = 2;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(1);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryRestore), MemoryCell);
   Link<&TOZMemory::ValValue>(Boundary->ArgExport(ExportM), MemoryCell);
 

@@ -35,6 +35,9 @@ class TMemoryKeys : public TPanelContainer {
   static constexpr std::uint16_t ImportX = 1;
   static constexpr std::uint16_t ExportM = 1;
   static constexpr std::uint16_t ExitRecall = 1, ExitNewM = 2;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryRestore, .Imports = ImportX, .Exits = ExitNewM, .Exports = ExportM};
 
   explicit TMemoryKeys(TControl* parentControl);
 

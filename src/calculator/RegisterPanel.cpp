@@ -9,10 +9,7 @@ TRegisterPanel::TRegisterPanel(TControl* parentControl, const TLook& look) {
   Boundary = Create<TOZEditMulti>("Boundary");
   ValuePanel = AdoptPanel("ValuePanel", std::move(panel));
 
-  Boundary->ExitCount = 0;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZPanel::InText>(Boundary->OutEntry(EntryValue), ValuePanel);
 }
 

@@ -16,6 +16,8 @@ namespace juv {
 class TRegisterPanel : public TPanelContainer {
  public:
   static constexpr std::uint16_t EntryValue = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryValue};
 
   TOZEditMulti* Boundary;
   TOZPanel* ValuePanel;

@@ -52,6 +52,22 @@ void Link(TPointLink& from, detail::PointOwnerOf<Method>* to) {
   detail::LinkNamed<Method, true>(from, to, Number - 1);
 }
 
+// How many points of each family a container's boundary has. A container names each of its
+// points (EntryKey = 1, ExitNewX = 1, ...) and takes each count from the family's last name.
+struct TBoundaryCounts {
+  std::uint16_t Entries = 0;
+  std::uint8_t Imports = 0;
+  std::uint8_t Exits = 0;
+  std::uint16_t Exports = 0;
+};
+
+inline void SetBoundaryCounts(TOZEditMulti& boundary, const TBoundaryCounts& counts) {
+  boundary.ExitCount = counts.Exits;
+  boundary.SetEntryCount(counts.Entries);
+  boundary.ImportCount = counts.Imports;
+  boundary.SetExportCount(counts.Exports);
+}
+
 // Builds container C for its standing element and attaches it: C's whole network, nested
 // containers included, is built during this call. The caller keeps the container.
 template <class C>

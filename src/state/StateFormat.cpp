@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdint>
 #include <deque>
+#include <span>
+#include <string>
 #include <unordered_map>
 
 namespace juv {
@@ -274,6 +276,61 @@ std::string HistoryClearLine() {
   return "clear\n";
 }
 
+namespace {
+
+bool ReadMemory(std::span<const std::string_view> fields, TKeptSettings& settings) {
+  if (fields.size() != 2) return false;
+  TKeptMemory memory;
+  const std::string_view kind = fields[0];
+  if (kind == "integer" && ValidNumber(fields[1], false)) {
+    memory.Kind = TKeptMemory::Integer;
+    memory.Text = fields[1];
+  } else if (kind == "real" && ValidNumber(fields[1], true)) {
+    memory.Kind = TKeptMemory::Real;
+    memory.Text = fields[1];
+  } else if (kind == "string" && UnescapeField(fields[1], memory.Text)) {
+    memory.Kind = TKeptMemory::String;
+  } else {
+    return false;
+  }
+  settings.Memory = std::move(memory);
+  return true;
+}
+
+std::string WriteMemory(const TKeptSettings& settings) {
+  if (!settings.Memory) return {};
+  static constexpr const char* kKinds[] = {"integer", "real", "string"};
+  return kKinds[settings.Memory->Kind] + ('\t' + EscapeField(settings.Memory->Text));
+}
+
+bool ReadAngle(std::span<const std::string_view> fields, TKeptSettings& settings) {
+  if (fields.size() != 1 || (fields[0] != "R" && fields[0] != "G")) return false;
+  settings.Angle = fields[0][0];
+  return true;
+}
+
+std::string WriteAngle(const TKeptSettings& settings) {
+  return settings.Angle ? std::string(1, *settings.Angle) : std::string();
+}
+
+constexpr TSettingRow kSettings[] = {
+    {"memory", "integer|real|string VALUE", "0", "M", ReadMemory, WriteMemory},
+    {"angle", "R|G", "R", "the angle mode", ReadAngle, WriteAngle},
+};
+
+}  // namespace
+
+constinit const std::span<const TSettingRow> kSettingRows = kSettings;
+
+std::string KeptThings(std::string_view conjunction) {
+  std::string things = "the history";
+  for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
+    things += i + 1 < kSettingRows.size() ? ", " : " " + std::string(conjunction) + " ";
+    things += kSettingRows[i].Kept;
+  }
+  return things;
+}
+
 TSettingsText ParseSettings(std::string_view text) {
   TSettingsText result;
   const std::size_t end = text.find('\n');
@@ -283,27 +340,9 @@ TSettingsText ParseSettings(std::string_view text) {
   result.Header = true;
   const bool torn = ForEachLine(text.substr(end + 1), [&](std::string_view line) {
     const TFields fields = Fields(line);
-    if (fields[0] == "memory" && fields.size() == 3) {
-      TKeptMemory memory;
-      const std::string_view kind = fields[1];
-      if (kind == "integer" && ValidNumber(fields[2], false)) {
-        memory.Kind = TKeptMemory::Integer;
-        memory.Text = fields[2];
-      } else if (kind == "real" && ValidNumber(fields[2], true)) {
-        memory.Kind = TKeptMemory::Real;
-        memory.Text = fields[2];
-      } else if (kind != "string" || !UnescapeField(fields[2], memory.Text)) {
-        ++result.BadLines;
-        return;
-      } else {
-        memory.Kind = TKeptMemory::String;
-      }
-      result.Settings.Memory = std::move(memory);
-      return;
-    }
-    if (fields[0] == "angle" && fields.size() == 2 && (fields[1] == "R" || fields[1] == "G")) {
-      result.Settings.Angle = fields[1][0];
-      return;
+    const std::span<const std::string_view> values(fields.Field + 1, fields.Count - 1);
+    for (const TSettingRow& row : kSettingRows) {
+      if (fields[0] == row.Name && row.Read(values, result.Settings)) return;
     }
     ++result.BadLines;
   });
@@ -314,16 +353,9 @@ TSettingsText ParseSettings(std::string_view text) {
 std::string SettingsText(const TKeptSettings& settings) {
   std::string text(kSettingsHeader);
   text += '\n';
-  if (settings.Memory) {
-    static constexpr const char* kKinds[] = {"integer", "real", "string"};
-    text += "memory\t";
-    text += kKinds[settings.Memory->Kind];
-    text += '\t' + EscapeField(settings.Memory->Text) + '\n';
-  }
-  if (settings.Angle) {
-    text += "angle\t";
-    text += *settings.Angle;
-    text += '\n';
+  for (const TSettingRow& row : kSettingRows) {
+    const std::string value = row.Write(settings);
+    if (!value.empty()) text += std::string(row.Name) + '\t' + value + '\n';
   }
   return text;
 }

@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,11 +41,31 @@ struct TKeptMemory {
   bool operator==(const TKeptMemory&) const = default;
 };
 
+// The settings file's values; a setting the file does not hold is empty. Each has its row in
+// kSettingRows below.
 struct TKeptSettings {
-  std::optional<TKeptMemory> Memory;
-  std::optional<char> Angle;  // 'R' or 'G'
+  std::optional<TKeptMemory> Memory = {};
+  std::optional<char> Angle = {};  // 'R' or 'G'
   bool operator==(const TKeptSettings&) const = default;
 };
+
+// One kept setting, as the settings file, the help texts and the guide know it. The parser reads
+// a line by the row its first field names, the writer writes one line a row.
+struct TSettingRow {
+  std::string_view Name;     // the line's first field
+  std::string_view Value;    // the fields after it, as the format's description writes them
+  std::string_view Default;  // what the calculator has when the file holds no such line
+  std::string_view Kept;     // what the help texts call it: "M", "the angle mode"
+  // Reads the fields after the name into `settings`; false when they are no valid value.
+  bool (*Read)(std::span<const std::string_view> fields, TKeptSettings& settings);
+  // The fields after the name for `settings`' value, tab-separated; empty when it has none.
+  std::string (*Write)(const TKeptSettings& settings);
+};
+extern const std::span<const TSettingRow> kSettingRows;
+
+// What the calculator keeps, for the help texts: "the history, M and the angle mode", with "or"
+// for `conjunction` "or".
+std::string KeptThings(std::string_view conjunction = "and");
 
 std::string EscapeField(std::string_view text);
 // False for a malformed escape; `text` is then unspecified.

@@ -38,11 +38,6 @@ std::intptr_t PackPoint(std::int32_t low, std::int32_t high) {
                                     static_cast<std::uint32_t>(low & 0xFFFF));
 }
 
-bool IsFocusable(TControlKind kind) {
-  return kind == TControlKind::Button || kind == TControlKind::Edit ||
-         kind == TControlKind::RadioBox || kind == TControlKind::ListBox;
-}
-
 // List boxes sort without regard to case.
 bool SortsBefore(std::string_view a, std::string_view b) {
   return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -52,28 +47,6 @@ bool SortsBefore(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-
-const char* KindName(TControlKind kind) {
-  switch (kind) {
-    case TControlKind::Applet:
-      return "Applet";
-    case TControlKind::Form:
-      return "Form";
-    case TControlKind::Button:
-      return "Button";
-    case TControlKind::Label:
-      return "Label";
-    case TControlKind::Edit:
-      return "Edit";
-    case TControlKind::Panel:
-      return "Panel";
-    case TControlKind::RadioBox:
-      return "RadioBox";
-    case TControlKind::ListBox:
-      return "ListBox";
-  }
-  return "?";
-}
 
 const char* AccessibleRoleName(TAccessibleRole role) {
   switch (role) {
@@ -372,40 +345,20 @@ void TControl::Announce(const SharedString& text) {
 }
 
 TAccessibleRole TControl::AccessibleRole() const {
-  switch (kind_) {
-    case TControlKind::Applet:
-      return TAccessibleRole::Hidden;
-    case TControlKind::Form:
-      return TAccessibleRole::Frame;
-    case TControlKind::Button:
-      return TAccessibleRole::PushButton;
-    case TControlKind::Label:
-    case TControlKind::Panel:
-      return TAccessibleRole::Label;
-    case TControlKind::Edit:
-      return TAccessibleRole::Entry;
-    case TControlKind::RadioBox:
-      return TAccessibleRole::RadioButton;
-    case TControlKind::ListBox:
-      return TAccessibleRole::List;
-  }
-  return TAccessibleRole::Hidden;
+  return Traits(kind_).Role;
 }
 
 std::uint32_t TControl::AccessibleStates() const {
   std::uint32_t states = 0;
   if (enabled_) states |= AccessibleEnabled;
   if (VisibleTree()) states |= AccessibleShowing;
-  // The kinds that take the focus when clicked or tabbed to.
-  const bool focusable = kind_ == TControlKind::Button || kind_ == TControlKind::Edit ||
-                         kind_ == TControlKind::RadioBox || kind_ == TControlKind::ListBox;
-  if (focusable) states |= AccessibleFocusable;
+  const TKindTraits& traits = Traits(kind_);
+  if (traits.Focusable) states |= AccessibleFocusable;
   if (Focused()) states |= AccessibleFocused;
-  if (kind_ == TControlKind::RadioBox) {
-    states |= AccessibleCheckable;
-    if (static_cast<const TRadioBoxControl*>(this)->Checked()) states |= AccessibleChecked;
-  }
-  if (kind_ == TControlKind::Edit) states |= AccessibleEditable;
+  if (traits.Checkable) states |= AccessibleCheckable;
+  if (kind_ == TControlKind::RadioBox && static_cast<const TRadioBoxControl*>(this)->Checked())
+    states |= AccessibleChecked;
+  if (traits.Editable) states |= AccessibleEditable;
   return states;
 }
 
@@ -459,7 +412,7 @@ void TControl::UserMouseDown(const TMouseInfo& info) {
   platform_.InputBegins();
   if (onMouseDown_) onMouseDown_(info);
   // The window's own processing of the button: controls that take the focus take it now.
-  if (IsFocusable(kind_)) SetFocus();
+  if (Traits(kind_).Focusable) SetFocus();
 }
 
 void TControl::UserMouseUp(const TMouseInfo& info) {

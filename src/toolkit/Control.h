@@ -16,8 +16,10 @@
 // toolkit runs on the program's one thread.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,6 @@ enum class TControlKind : std::uint8_t {
   RadioBox,
   ListBox
 };
-const char* KindName(TControlKind kind);
 
 // What a control is to a screen reader, which tells its users by it how to work the control.
 enum class TAccessibleRole : std::uint8_t {
@@ -58,6 +59,43 @@ enum class TAccessibleRole : std::uint8_t {
   RadioButton,
   List
 };
+
+// What each kind of control is, in one row per kind, in TControlKind's order.
+struct TKindTraits {
+  TControlKind Kind;
+  const char* Name;  // as the settings log and tests write it
+  TAccessibleRole Role;
+  bool Focusable;  // takes the focus when clicked or tabbed to
+  bool Pressable;  // a click, Space released on it, and the keys typed on it press it
+  bool Checkable;
+  bool Editable;
+};
+
+inline constexpr TKindTraits kKindTraits[] = {
+    {TControlKind::Applet, "Applet", TAccessibleRole::Hidden, false, false, false, false},
+    {TControlKind::Form, "Form", TAccessibleRole::Frame, false, false, false, false},
+    {TControlKind::Button, "Button", TAccessibleRole::PushButton, true, true, false, false},
+    {TControlKind::Label, "Label", TAccessibleRole::Label, false, false, false, false},
+    {TControlKind::Edit, "Edit", TAccessibleRole::Entry, true, false, false, true},
+    {TControlKind::Panel, "Panel", TAccessibleRole::Label, false, false, false, false},
+    {TControlKind::RadioBox, "RadioBox", TAccessibleRole::RadioButton, true, true, true, false},
+    {TControlKind::ListBox, "ListBox", TAccessibleRole::List, true, false, false, false},
+};
+
+constexpr bool KindTraitsInOrder() {
+  for (std::size_t i = 0; i < std::size(kKindTraits); ++i) {
+    if (static_cast<std::size_t>(kKindTraits[i].Kind) != i) return false;
+  }
+  return std::size(kKindTraits) == static_cast<std::size_t>(TControlKind::ListBox) + 1;
+}
+static_assert(KindTraitsInOrder(), "kKindTraits has one row per TControlKind, in its order");
+
+constexpr const TKindTraits& Traits(TControlKind kind) {
+  return kKindTraits[static_cast<std::size_t>(kind)];
+}
+constexpr const char* KindName(TControlKind kind) {
+  return Traits(kind).Name;
+}
 // The role as assistive technologies name it: "frame", "push button", "label", "entry",
 // "radio button", "list"; "" for Hidden.
 const char* AccessibleRoleName(TAccessibleRole role);
@@ -123,10 +161,9 @@ class TControl {
   virtual ~TControl();
 
   TControlKind Kind() const { return kind_; }
+  const TKindTraits& KindTraits() const { return Traits(kind_); }
   // A button or radio button: what a click, Space released on it, and the keys typed on it press.
-  bool Pressable() const {
-    return kind_ == TControlKind::Button || kind_ == TControlKind::RadioBox;
-  }
+  bool Pressable() const { return Traits(kind_).Pressable; }
   TPlatform& Platform() const { return platform_; }
   TControl* Parent() const { return parent_; }
   // In creation (or re-parenting) order.

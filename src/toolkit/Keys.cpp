@@ -7,25 +7,6 @@ namespace juv {
 
 namespace {
 
-// The keys of the US layout that type a character besides the letters, with the character each
-// types without and with Shift.
-struct TCharacterKey {
-  char Unshifted;
-  char Shifted;
-  std::int32_t Key;
-};
-
-constexpr TCharacterKey kUsLayout[] = {
-    {'1', '!', '1'},           {'2', '@', '2'},          {'3', '#', '3'},
-    {'4', '$', '4'},           {'5', '%', '5'},          {'6', '^', '6'},
-    {'7', '&', '7'},           {'8', '*', '8'},          {'9', '(', '9'},
-    {'0', ')', '0'},           {' ', ' ', VkSpace},      {';', ':', VkSemicolon},
-    {'=', '+', VkEquals},      {',', '<', VkComma},      {'-', '_', VkMinus},
-    {'.', '>', VkPeriod},      {'/', '?', VkSlash},      {'`', '~', VkBackquote},
-    {'[', '{', VkOpenBracket}, {'\\', '|', VkBackslash}, {']', '}', VkCloseBracket},
-    {'\'', '"', VkQuote},
-};
-
 // The keys named by a word rather than by the character they type.
 struct TNamedKey {
   std::string_view Name;
@@ -114,37 +95,6 @@ std::int32_t VirtualKeyOfChar(char ch) {
     if (key.Shifted == ch) return key.Key;
   }
   return VirtualKeyOfUnshiftedChar(ch);
-}
-
-char CharOfKey(std::int32_t key, bool shift) {
-  switch (key) {
-    case VkReturn:
-      return '\r';
-    case VkTab:
-      return '\t';
-    case VkBack:
-      return '\b';
-    case VkEscape:
-      return '\x1B';
-    case VkNumpadMultiply:
-      return '*';
-    case VkNumpadAdd:
-      return '+';
-    case VkNumpadSubtract:
-      return '-';
-    case VkNumpadDecimal:
-      return '.';
-    case VkNumpadDivide:
-      return '/';
-    default:
-      break;
-  }
-  if (key >= VkNumpad0 && key <= VkNumpad0 + 9) return static_cast<char>('0' + (key - VkNumpad0));
-  if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
-  for (const TCharacterKey& layout : kUsLayout) {
-    if (layout.Key == key) return shift ? layout.Shifted : layout.Unshifted;
-  }
-  return 0;
 }
 
 std::optional<TKeyPress> ParseKeyName(std::string_view name) {

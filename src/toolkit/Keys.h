@@ -76,10 +76,58 @@ std::int32_t VirtualKeyOfChar(char ch);
 // shifted character ('+', '!', ...).
 std::int32_t VirtualKeyOfUnshiftedChar(char ch);
 
+// The keys of the US layout that type a character besides the letters, with the character each
+// types without and with Shift.
+struct TCharacterKey {
+  char Unshifted;
+  char Shifted;
+  std::int32_t Key;
+};
+
+inline constexpr TCharacterKey kUsLayout[] = {
+    {'1', '!', '1'},           {'2', '@', '2'},          {'3', '#', '3'},
+    {'4', '$', '4'},           {'5', '%', '5'},          {'6', '^', '6'},
+    {'7', '&', '7'},           {'8', '*', '8'},          {'9', '(', '9'},
+    {'0', ')', '0'},           {' ', ' ', VkSpace},      {';', ':', VkSemicolon},
+    {'=', '+', VkEquals},      {',', '<', VkComma},      {'-', '_', VkMinus},
+    {'.', '>', VkPeriod},      {'/', '?', VkSlash},      {'`', '~', VkBackquote},
+    {'[', '{', VkOpenBracket}, {'\\', '|', VkBackslash}, {']', '}', VkCloseBracket},
+    {'\'', '"', VkQuote},
+};
+
 // The character a key types on the US layout, with Shift held or not: for Return, Tab, Backspace
 // and Escape the control character Windows makes of them, for the keypad its digit or operator
 // (Num Lock on). 0 for a key that types nothing.
-char CharOfKey(std::int32_t key, bool shift);
+constexpr char CharOfKey(std::int32_t key, bool shift) {
+  switch (key) {
+    case VkReturn:
+      return '\r';
+    case VkTab:
+      return '\t';
+    case VkBack:
+      return '\b';
+    case VkEscape:
+      return '\x1B';
+    case VkNumpadMultiply:
+      return '*';
+    case VkNumpadAdd:
+      return '+';
+    case VkNumpadSubtract:
+      return '-';
+    case VkNumpadDecimal:
+      return '.';
+    case VkNumpadDivide:
+      return '/';
+    default:
+      break;
+  }
+  if (key >= VkNumpad0 && key <= VkNumpad0 + 9) return static_cast<char>('0' + (key - VkNumpad0));
+  if (key >= 'A' && key <= 'Z') return static_cast<char>(shift ? key : key - 'A' + 'a');
+  for (const TCharacterKey& layout : kUsLayout) {
+    if (layout.Key == key) return shift ? layout.Shifted : layout.Unshifted;
+  }
+  return 0;
+}
 
 // The modifier keys that can go with a key, as the key-state flags name them.
 inline constexpr std::uint32_t kKeyModifiers = MkShift | MkControl | MkAlt;
@@ -90,6 +138,15 @@ struct TKeyPress {
   std::uint32_t Modifiers = 0;
   friend bool operator==(const TKeyPress&, const TKeyPress&) = default;
 };
+
+// Whether the press types a visible character (a letter, digit, blank or punctuation, with or
+// without Shift) into a text field: with Ctrl or Alt held a key types nothing, as every backend
+// delivers it.
+constexpr bool TypesText(const TKeyPress& press) {
+  if (press.Modifiers & (MkControl | MkAlt)) return false;
+  const char ch = CharOfKey(press.Key, (press.Modifiers & MkShift) != 0);
+  return ch >= ' ' && ch != '\x7F';
+}
 
 // A key press by name, as scripts and the user's guide write one: the modifiers, each with a "+"
 // after it ("Ctrl+", "Shift+", "Alt+", each at most once), then the key: a letter, a digit, the

@@ -98,9 +98,11 @@ TEST(StateFormatTest, TheTailOfALongFileSkipsItsFirstPartialLine) {
 
 TEST(StateFormatTest, SettingsRoundTripAndRejectWhatIsNotANumberOfItsKind) {
   for (const TKeptSettings& settings :
-       {TKeptSettings{}, TKeptSettings{TKeptMemory{TKeptMemory::Real, "0.1"}, 'G'},
-        TKeptSettings{TKeptMemory{TKeptMemory::Integer, "-5"}, 'R'},
-        TKeptSettings{TKeptMemory{TKeptMemory::String, "1,5\t\\"}, std::nullopt}}) {
+       {TKeptSettings{},
+        TKeptSettings{.Memory = TKeptMemory{TKeptMemory::Real, "0.1"}, .Angle = 'G'},
+        TKeptSettings{.Memory = TKeptMemory{TKeptMemory::Integer, "-5"}, .Angle = 'R'},
+        TKeptSettings{.Memory = TKeptMemory{TKeptMemory::String, "1,5\t\\"}},
+        TKeptSettings{.Angle = 'G'}}) {
     const TSettingsText parsed = ParseSettings(SettingsText(settings));
     EXPECT_TRUE(parsed.Header);
     EXPECT_EQ(parsed.BadLines, 0u);
@@ -112,6 +114,33 @@ TEST(StateFormatTest, SettingsRoundTripAndRejectWhatIsNotANumberOfItsKind) {
   ASSERT_TRUE(bad.Settings.Memory);
   EXPECT_EQ(bad.Settings.Memory->Text, "inf");
   EXPECT_FALSE(ParseSettings("juvcalc-history 1\n").Header);
+}
+
+// Each setting of the table is written as one line under its name and read back by that row
+// alone; a line of a known name with a value the row refuses is one bad line, and leaves the
+// setting as it was.
+TEST(StateFormatTest, EachSettingRowReadsBackWhatItWrites) {
+  const TKeptSettings all{.Memory = TKeptMemory{TKeptMemory::Integer, "7"}, .Angle = 'G'};
+  const std::string text = SettingsText(all);
+  for (const TSettingRow& row : kSettingRows) {
+    SCOPED_TRACE(row.Name);
+    const std::string value = row.Write(all);
+    ASSERT_FALSE(value.empty());
+    const std::string line = std::string(row.Name) + '\t' + value + '\n';
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+    EXPECT_TRUE(row.Write(TKeptSettings{}).empty());
+
+    const TSettingsText alone = ParseSettings(std::string(kSettingsHeader) + '\n' + line);
+    EXPECT_EQ(alone.BadLines, 0u);
+    EXPECT_EQ(SettingsText(alone.Settings), std::string(kSettingsHeader) + '\n' + line);
+
+    const TSettingsText refused = ParseSettings(std::string(kSettingsHeader) + '\n' + line +
+                                                std::string(row.Name) + "\tnot a value\n");
+    EXPECT_EQ(refused.BadLines, 1u);
+    EXPECT_EQ(refused.Settings, alone.Settings);
+  }
+  EXPECT_EQ(KeptThings(), "the history, M and the angle mode");
+  EXPECT_EQ(KeptThings("or"), "the history, M or the angle mode");
 }
 
 }  // namespace

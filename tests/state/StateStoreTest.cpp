@@ -17,12 +17,9 @@
 #include "state/StateStore.h"
 
 namespace juv {
-// For gtest's messages: "M real 0.1, angle G".
+// For gtest's messages: the settings as the settings file writes them.
 void PrintTo(const TKeptSettings& settings, std::ostream* out) {
-  static constexpr const char* kKinds[] = {"integer", "real", "string"};
-  *out << "M "
-       << (settings.Memory ? kKinds[settings.Memory->Kind] + (" " + settings.Memory->Text) : "none")
-       << ", angle " << (settings.Angle ? std::string(1, *settings.Angle) : "none");
+  *out << SettingsText(settings);
 }
 }  // namespace juv
 
@@ -98,13 +95,16 @@ TEST_F(StateStoreTest, KeepsEntriesRemovalsClearsAndSettingsAcrossStores) {
     store.Append(c);
     EXPECT_NE(a.Id, b.Id);
     store.Remove(b.Id);
-    store.Save([](TKeptSettings& kept) { kept = {TKeptMemory{TKeptMemory::Real, "0.1"}, 'G'}; });
+    store.Save([](TKeptSettings& kept) {
+      kept = {.Memory = TKeptMemory{TKeptMemory::Real, "0.1"}, .Angle = 'G'};
+    });
   }
   TStateStore again = Store();
   const TStateStore::TLoaded loaded = again.Load();
   EXPECT_EQ(Lefts(loaded.History), (std::vector<std::string>{"12+5", "5!"}));
   EXPECT_EQ(loaded.History[0].Result, "17.");
-  EXPECT_EQ(loaded.Settings, (TKeptSettings{TKeptMemory{TKeptMemory::Real, "0.1"}, 'G'}));
+  EXPECT_EQ(loaded.Settings,
+            (TKeptSettings{.Memory = TKeptMemory{TKeptMemory::Real, "0.1"}, .Angle = 'G'}));
   // Compacted at the start: the entries that stand and nothing else.
   EXPECT_EQ(ReadAll(folder / "history"), "juvcalc-history 1\n" +
                                              HistoryEntryLine(loaded.History[0]) +

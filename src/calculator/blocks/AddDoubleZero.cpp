@@ -10,10 +10,7 @@ TAddDoubleZero::TAddDoubleZero() {
   DoubleZeroAppend = Create<TOZStrCat>("DoubleZeroAppend");
   DoubleZeroTest = Create<TOZIf_else>("DoubleZeroTest");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryKey), DoubleZeroTest);
 
   DoubleZeroHub->SetOutCount(1);

@@ -18,6 +18,9 @@ class TAddDoubleZero : public TContainer {
   static constexpr std::uint16_t EntryKey = 1;
   static constexpr std::uint16_t ImportX = 1;
   static constexpr std::uint16_t ExitNewX = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryKey, .Imports = ImportX, .Exits = ExitNewX};
 
   TAddDoubleZero();
 

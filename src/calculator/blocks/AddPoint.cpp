@@ -13,10 +13,7 @@ TAddPoint::TAddPoint() {
   PointSearch = Create<TOZPosition>("PointSearch");
   PointAppend = Create<TOZStrCat>("PointAppend");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZPosition::InSearch>(Boundary->OutEntry(EntryKey), PointSearch);
 
   PointZeroTest->Type = CompareEqual;

@@ -10,10 +10,7 @@ TAddTripleZero::TAddTripleZero() {
   TripleZeroNil = Create<TOZDoData>("TripleZeroNil");
   TripleZeroTest = Create<TOZIf_else>("TripleZeroTest");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryKey), TripleZeroTest);
 
   Link<&TOZEditMulti::ValImport, ImportX>(TripleZeroX->ArgData, Boundary);

@@ -13,10 +13,7 @@ TBackspace::TBackspace() {
   BackspaceLen = Create<TOZMemory>("BackspaceLen");
   BackspaceHub = Create<TOZHub>("BackspaceHub");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZLength::InLength>(Boundary->OutEntry(EntryKey), BackspaceLength);
 
   Link<&TOZMemory::InValue>(BackspaceLength->OutLength, BackspaceLen);

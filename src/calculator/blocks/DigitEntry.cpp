@@ -11,10 +11,7 @@ TDigitEntry::TDigitEntry() {
   DigitModeTest = Create<TOZIf_else>("DigitModeTest");
   DigitReplaceHub = Create<TOZHub>("DigitReplaceHub");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 2;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryDigit), DigitModeTest);
 
   // Str1 and Str2 stay empty: X comes from ArgStr1 and the digit from the event value.

@@ -22,6 +22,9 @@ class TDigitEntry : public TContainer {
   static constexpr std::uint16_t EntryDigit = 1;
   static constexpr std::uint16_t ImportX = 1, ImportEntryMode = 2;
   static constexpr std::uint16_t ExitNewX = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryDigit, .Imports = ImportEntryMode, .Exits = ExitNewX};
 
   TDigitEntry();
 

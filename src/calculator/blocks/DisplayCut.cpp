@@ -21,10 +21,7 @@ TDisplayCut::TDisplayCut() {
   CutLimitReader = Create<TOZGetData>("CutLimitReader");
   CutLimit = Create<TOZMemory>("CutLimit");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(2);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryValue), CutInHub);
   Link<&TOZGetData::ValData, 3>(Boundary->ArgExport(ExportValue), CutTextReader);
   Link<&TOZGetData::ValData, 2>(Boundary->ArgExport(ExportBeyondLimit), CutCountReader);

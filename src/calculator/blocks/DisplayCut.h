@@ -24,6 +24,9 @@ class TDisplayCut : public TContainer {
   static constexpr std::uint16_t EntryValue = 1;
   static constexpr std::uint16_t ExitCutText = 1;
   static constexpr std::uint16_t ExportValue = 1, ExportBeyondLimit = 2;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryValue, .Exits = ExitCutText, .Exports = ExportBeyondLimit};
 
   TDisplayCut();
 

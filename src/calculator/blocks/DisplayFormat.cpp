@@ -8,10 +8,7 @@ TDisplayFormat::TDisplayFormat() {
   DisplayText = Create<TOZMemory>("DisplayText");
   DisplayCut = Create<TOZMultiElement>("DisplayCut");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZMultiElement::InEntry, TDisplayCut::EntryValue>(Boundary->OutEntry(EntryValue),
                                                            DisplayCut);
 

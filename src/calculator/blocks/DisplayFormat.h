@@ -19,6 +19,8 @@ class TDisplayFormat : public TContainer {
  public:
   static constexpr std::uint16_t EntryValue = 1;
   static constexpr std::uint16_t ExitText = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryValue, .Exits = ExitText};
 
   TDisplayFormat();
 

@@ -9,10 +9,7 @@ TEntryModeFlag::TEntryModeFlag() {
   ModeZero = Create<TOZDoData>("ModeZero");
   ModeCell = Create<TOZMemory>("ModeCell");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(4);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(1);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryOperator), NewNumberHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryResult), NewNumberHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryClear), AppendModeHub);

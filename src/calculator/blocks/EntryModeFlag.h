@@ -20,6 +20,9 @@ class TEntryModeFlag : public TContainer {
   static constexpr std::uint16_t EntryOperator = 1, EntryResult = 2, EntryClear = 3, EntryDigit = 4;
   static constexpr std::uint16_t ExitMode = 1;
   static constexpr std::uint16_t ExportMode = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryDigit, .Exits = ExitMode, .Exports = ExportMode};
 
   TEntryModeFlag();
 

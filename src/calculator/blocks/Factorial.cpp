@@ -18,10 +18,7 @@ TFactorial::TFactorial() {
   FactZeroTest = Create<TOZIf_else>("FactZeroTest");
   FactNegativeTest = Create<TOZIf_else>("FactNegativeTest");
 
-  Boundary->ExitCount = 2;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZConvertor::InConvert>(Boundary->OutEntry(EntryKey), FactInput);
 
   FactInput->Mode = TOZConvertor::StrToInt;

@@ -29,6 +29,9 @@ class TFactorial : public TContainer {
   static constexpr std::uint16_t EntryKey = 1;
   static constexpr std::uint16_t ImportX = 1;
   static constexpr std::uint16_t ExitResult = 1, ExitOutOfRange = 2;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryKey, .Imports = ImportX, .Exits = ExitOutOfRange};
 
   TFactorial();
 

@@ -13,10 +13,7 @@ TFormulaCalc::TFormulaCalc() {
   RoundParser = Create<TOZMathParse>("RoundParser");
   CalcValue = Create<TOZMemory>("CalcValue");
 
-  Boundary->ExitCount = 2;
-  Boundary->SetEntryCount(2);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZIf_else::InCompare>(Boundary->OutEntry(EntryEvaluate), AngleModeTest);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryFormula), FormulaSetHub);
 

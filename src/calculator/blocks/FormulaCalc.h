@@ -26,6 +26,9 @@ class TFormulaCalc : public TContainer {
   static constexpr std::uint16_t EntryEvaluate = 1, EntryFormula = 2;
   static constexpr std::uint16_t ImportDegrees = 1;
   static constexpr std::uint16_t ExitResult = 1, ExitError = 2;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryFormula, .Imports = ImportDegrees, .Exits = ExitError};
 
   TFormulaCalc();
 

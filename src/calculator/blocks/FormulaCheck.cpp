@@ -12,10 +12,7 @@ TFormulaCheck::TFormulaCheck() {
   FormulaReader = Create<TOZGetData>("FormulaReader");
   FormulaEmpty = Create<TOZDoData>("FormulaEmpty");
 
-  Boundary->ExitCount = 2;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryText), FormulaText);
 
   Link<&TOZLength::InLength>(FormulaText->OutData, FormulaLength);

@@ -18,6 +18,8 @@ class TFormulaCheck : public TContainer {
  public:
   static constexpr std::uint16_t EntryText = 1;
   static constexpr std::uint16_t ExitEmpty = 1, ExitFormula = 2;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryText, .Exits = ExitFormula};
 
   TFormulaCheck();
 

@@ -10,10 +10,7 @@ TFormulaEval::TFormulaEval() {
   FormulaSource = Create<TOZMemory>("FormulaSource");
   FormulaCalc = Create<TOZMultiElement>("FormulaCalc");
 
-  Boundary->ExitCount = 3;
-  Boundary->SetEntryCount(2);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryFormula), FormulaSource);
   Link<&TOZMemory::InClear>(Boundary->OutEntry(EntryReset), FormulaSource);
 

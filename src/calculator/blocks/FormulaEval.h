@@ -23,6 +23,9 @@ class TFormulaEval : public TContainer {
   static constexpr std::uint16_t EntryFormula = 1, EntryReset = 2;
   static constexpr std::uint16_t ImportDegrees = 1;
   static constexpr std::uint16_t ExitResult = 1, ExitResultAgain = 2, ExitError = 3;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryReset, .Imports = ImportDegrees, .Exits = ExitError};
 
   TFormulaEval();
 

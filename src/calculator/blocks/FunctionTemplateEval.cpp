@@ -11,10 +11,7 @@ TFunctionTemplateEval::TFunctionTemplateEval() {
   SqrtParser = Create<TOZMathParse>("SqrtParser");
   FunctionList = Create<TOZStrList>("FunctionList");
 
-  Boundary->ExitCount = 2;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryLine), SqrtHub);
 
   // Index stays null: the line number is the value SqrtHub brings.

@@ -20,6 +20,9 @@ class TFunctionTemplateEval : public TContainer {
   static constexpr std::uint16_t EntryLine = 1;
   static constexpr std::uint16_t ImportArgument = 1;
   static constexpr std::uint16_t ExitResult = 1, ExitError = 2;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryLine, .Imports = ImportArgument, .Exits = ExitError};
 
   TFunctionTemplateEval();
 

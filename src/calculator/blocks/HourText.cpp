@@ -10,10 +10,7 @@ THourText::THourText() {
   HourReader = Create<TOZGetData>("HourReader");
   HourOut = Create<TOZMemory>("HourOut");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(1);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZConvertor::InConvert>(Boundary->OutEntry(EntryConvert), HourToInt);
   Link<&TOZMemory::ValValue>(Boundary->ArgExport(ExportHour), HourOut);
 

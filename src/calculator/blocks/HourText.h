@@ -19,6 +19,9 @@ class THourText : public TContainer {
   static constexpr std::uint16_t ImportHour = 1;
   static constexpr std::uint16_t ExitHour = 1;
   static constexpr std::uint16_t ExportHour = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryConvert, .Imports = ImportHour, .Exits = ExitHour, .Exports = ExportHour};
 
   THourText();
 

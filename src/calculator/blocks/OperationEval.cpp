@@ -15,10 +15,7 @@ TOperationEval::TOperationEval() {
   OpParser = Create<TOZMathParse>("OpParser");
   EvalHub = Create<TOZHub>("EvalHub");
 
-  Boundary->ExitCount = 3;
-  Boundary->SetEntryCount(3);
-  Boundary->ImportCount = 2;
-  Boundary->SetExportCount(1);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryEquals), EvalInHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryChain), EvalInHub);
   Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryStoreIndex), OpIndexCell);

@@ -33,6 +33,11 @@ class TOperationEval : public TContainer {
   static constexpr std::uint16_t ImportX = 1, ImportY = 2;
   static constexpr std::uint16_t ExitResult = 1, ExitError = 2, ExitStoredIndex = 3;
   static constexpr std::uint16_t ExportFormula = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryStoreIndex,
+                                                .Imports = ImportY,
+                                                .Exits = ExitStoredIndex,
+                                                .Exports = ExportFormula};
 
   TOperationEval();
 

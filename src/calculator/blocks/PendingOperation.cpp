@@ -21,10 +21,7 @@ TPendingOperation::TPendingOperation() {
   EqualsInHub = Create<TOZHub>("EqualsInHub");
   OperationEval = Create<TOZMultiElement>("OperationEval");
 
-  Boundary->ExitCount = 4;
-  Boundary->SetEntryCount(3);
-  Boundary->ImportCount = 2;
-  Boundary->SetExportCount(1);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryOperator), OperatorInHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryEquals), EqualsInHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryClear), PendingClearHub);

@@ -35,6 +35,11 @@ class TPendingOperation : public TContainer {
   static constexpr std::uint16_t ExitResult = 1, ExitError = 2, ExitCopyXToY = 3,
                                  ExitResultAgain = 4;
   static constexpr std::uint16_t ExportFormula = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryClear,
+                                                .Imports = ImportY,
+                                                .Exits = ExitResultAgain,
+                                                .Exports = ExportFormula};
 
   TPendingOperation();
 

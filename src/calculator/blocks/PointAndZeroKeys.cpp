@@ -10,10 +10,7 @@ TPointAndZeroKeys::TPointAndZeroKeys() {
   AddDoubleZero = Create<TOZMultiElement>("AddDoubleZero");
   AddTripleZero = Create<TOZMultiElement>("AddTripleZero");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(3);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZMultiElement::InEntry, TAddPoint::EntryKey>(Boundary->OutEntry(EntryPoint), AddPoint);
   Link<&TOZMultiElement::InEntry, TAddDoubleZero::EntryKey>(Boundary->OutEntry(EntryDoubleZero),
                                                             AddDoubleZero);

@@ -20,6 +20,9 @@ class TPointAndZeroKeys : public TContainer {
   static constexpr std::uint16_t EntryPoint = 1, EntryDoubleZero = 2, EntryTripleZero = 3;
   static constexpr std::uint16_t ImportX = 1;
   static constexpr std::uint16_t ExitNewX = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntryTripleZero, .Imports = ImportX, .Exits = ExitNewX};
 
   TPointAndZeroKeys();
 

@@ -20,10 +20,7 @@ TRangeCheck::TRangeCheck() {
   RangeInputReader = Create<TOZGetData>("RangeInputReader");
   RangeOkHub = Create<TOZHub>("RangeOkHub");
 
-  Boundary->ExitCount = 3;
-  Boundary->SetEntryCount(1);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZMemory::InValue>(Boundary->OutEntry(EntryX), RangeInput);
 
   RangeRealCopy->SetDefault(RealValue(0.0));

@@ -23,6 +23,8 @@ class TRangeCheck : public TContainer {
  public:
   static constexpr std::uint16_t EntryX = 1;
   static constexpr std::uint16_t ExitOutOfRange = 1, ExitDisplay = 2, ExitEntryField = 3;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryX, .Exits = ExitEntryField};
 
   TRangeCheck();
 

@@ -6,10 +6,7 @@ TResultMerge::TResultMerge() {
   Boundary = Create<TOZEditMulti>("Boundary");
   MergeHub = Create<TOZHub>("MergeHub");
 
-  Boundary->ExitCount = 1;
-  Boundary->SetEntryCount(2);
-  Boundary->ImportCount = 0;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntrySetX), MergeHub);
   Link<&TOZHub::InEvent>(Boundary->OutEntry(EntryFormulaResult), MergeHub);
 

@@ -14,6 +14,8 @@ class TResultMerge : public TContainer {
  public:
   static constexpr std::uint16_t EntrySetX = 1, EntryFormulaResult = 2;
   static constexpr std::uint16_t ExitNewX = 1;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {.Entries = EntryFormulaResult, .Exits = ExitNewX};
 
   TResultMerge();
 

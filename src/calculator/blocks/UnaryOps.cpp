@@ -14,10 +14,7 @@ TUnaryOps::TUnaryOps() {
   SquareMath = Create<TOZMath>("SquareMath");
   SqrtEval = Create<TOZMultiElement>("SqrtEval");
 
-  Boundary->ExitCount = 3;
-  Boundary->SetEntryCount(3);
-  Boundary->ImportCount = 1;
-  Boundary->SetExportCount(0);
+  SetBoundaryCounts(*Boundary, kBoundary);
   Link<&TOZMath::InDoOperation>(Boundary->OutEntry(EntrySign), NegateMath);
   Link<&TOZMath::InDoOperation>(Boundary->OutEntry(EntrySquare), SquareMath);
   Link<&TOZChanelToIndex::InChannel, 1>(Boundary->OutEntry(EntrySqrt), SqrtIndex);

@@ -25,6 +25,9 @@ class TUnaryOps : public TContainer {
   static constexpr std::uint16_t EntrySign = 1, EntrySquare = 2, EntrySqrt = 3;
   static constexpr std::uint16_t ImportX = 1;
   static constexpr std::uint16_t ExitResult = 1, ExitStartNumber = 2, ExitError = 3;
+  // The boundary's counts, each family's last point above.
+  static constexpr TBoundaryCounts kBoundary = {
+      .Entries = EntrySqrt, .Imports = ImportX, .Exits = ExitError};
 
   TUnaryOps();
 

@@ -13,11 +13,6 @@ using namespace fltk;
 
 namespace {
 
-bool TakesFocus(TControlKind kind) {
-  return kind == TControlKind::Button || kind == TControlKind::Edit ||
-         kind == TControlKind::RadioBox || kind == TControlKind::ListBox;
-}
-
 std::uint8_t ModelButton(int flButton) {
   switch (flButton) {
     case FL_LEFT_MOUSE:
@@ -93,7 +88,7 @@ void TPointer::Press(const Fl_Widget& widget) {
   g_lastPressed = &widget;
   if (again) {
     control_->UserDblClick(info);
-    if (TakesFocus(control_->Kind()) && !control_->Focused() && control_->Enabled()) {
+    if (control_->KindTraits().Focusable && !control_->Focused() && control_->Enabled()) {
       control_->SetFocus();
     }
   } else {
