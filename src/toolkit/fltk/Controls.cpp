@@ -508,42 +508,52 @@ void ActivateWindow(Fl_Window* window) {
 
 }  // namespace
 
-// A window stands where the window manager put it (FLTK keeps its client area's place on the
-// screen), framed as the window manager says. A window not shown yet will stand where the model
-// puts it: the client where the model's frame would leave it, which the window manager, placing
-// the frame's corner where the client was asked for, makes the frame's corner; its frame will be
-// as wide as the main form's.
-TPaintRect TFltkPlatform::OnScreen(TFormWindow& form) {
+// Where the form's client area stands on the screen, and the frame the window manager draws
+// around it. A window not shown yet will have its client area where the model's frame would
+// leave it: FLTK asks for static gravity, so the window manager puts the client where it was
+// asked for and its frame around it; the frame will be as wide as the main form's.
+struct TFltkPlatform::TScreenPlace {
+  int X = 0, Y = 0, W = 0, H = 0;
+  int Left = 0, Right = 0, Top = 0, Bottom = 0;  // the frame
+};
+
+TFltkPlatform::TScreenPlace TFltkPlatform::ScreenPlace(TFormWindow& form) {
   auto* window = static_cast<Fl_Window*>(WidgetOf(&form));
-  const TNonClient nc = TopLevelFrame(form.Style(), form.ExStyle());
-  const TPaintRect client = Scale().Px(OnWindow(form));
+  std::optional<TFrameExtents> frame;
+  TScreenPlace place;
   if (window && window->shown()) {
-    const TFrameExtents frame = FrameExtentsOf(window).value_or(TFrameExtents{});
-    return {window->x() - frame.Left, window->y() - frame.Top,
-            window->x() + window->w() + frame.Right, window->y() + window->h() + frame.Bottom};
+    place = {window->x(), window->y(), window->w(), window->h()};
+    frame = FrameExtentsOf(window);
+  } else {
+    const TNonClient nc = TopLevelFrame(form.Style(), form.ExStyle());
+    const TPaintRect client = Scale().Px(OnWindow(form));
+    place = {form.Left() + nc.Frame, form.Top() + nc.Frame + nc.Caption, client.Right,
+             client.Bottom};
+    if (TFormWindow* main = Applet() ? Applet()->MainForm() : nullptr) {
+      frame = FrameExtentsOf(static_cast<Fl_Window*>(WidgetOf(main)));
+    }
   }
-  TFrameExtents frame;
-  if (TFormWindow* main = Applet() ? Applet()->MainForm() : nullptr) {
-    frame = FrameExtentsOf(static_cast<Fl_Window*>(WidgetOf(main))).value_or(TFrameExtents{});
-  }
-  const int left = form.Left() + nc.Frame;
-  const int top = form.Top() + nc.Frame + nc.Caption;
-  return {left, top, left + client.Right + frame.Left + frame.Right,
-          top + client.Bottom + frame.Top + frame.Bottom};
+  const TFrameExtents f = frame.value_or(TFrameExtents{});
+  place.Left = f.Left;
+  place.Right = f.Right;
+  place.Top = f.Top;
+  place.Bottom = f.Bottom;
+  return place;
+}
+
+TPaintRect TFltkPlatform::OnScreen(TFormWindow& form) {
+  const TScreenPlace p = ScreenPlace(form);
+  return {p.X - p.Left, p.Y - p.Top, p.X + p.W + p.Right, p.Y + p.H + p.Bottom};
 }
 
 void TFltkPlatform::SetOnScreen(TFormWindow& form, const TPaintRect& r) {
-  const TPaintRect now = OnScreen(form);
-  const TPaintRect client = Scale().Px(OnWindow(form));
-  // What the frame takes of the screen now it takes of `r` too; the client area gets the rest,
-  // in whole model pixels.
-  const int frameWidth = (now.Right - now.Left) - client.Right;
-  const int frameHeight = (now.Bottom - now.Top) - client.Bottom;
+  const TScreenPlace p = ScreenPlace(form);
   const TNonClient nc = TopLevelFrame(form.Style(), form.ExStyle());
-  form.SetLeft(r.Left - nc.Frame);
-  form.SetTop(r.Top - nc.Frame - nc.Caption);
-  form.SetWidth(Scale().Model(r.Right - r.Left - frameWidth) + 2 * nc.Frame);
-  form.SetHeight(Scale().Model(r.Bottom - r.Top - frameHeight) + 2 * nc.Frame + nc.Caption);
+  // The client area inside the frame, in whole model pixels.
+  form.SetLeft(r.Left + p.Left - nc.Frame);
+  form.SetTop(r.Top + p.Top - nc.Frame - nc.Caption);
+  form.SetWidth(Scale().Model(r.Right - r.Left - p.Left - p.Right) + 2 * nc.Frame);
+  form.SetHeight(Scale().Model(r.Bottom - r.Top - p.Top - p.Bottom) + 2 * nc.Frame + nc.Caption);
 }
 
 // The screen's work area (_NET_WORKAREA, read by FLTK) around the form's middle.

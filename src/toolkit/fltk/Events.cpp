@@ -195,7 +195,11 @@ int TControlWidget::handle(int event) {
       pointer_.Gone();
       return 1;
     case FL_FOCUS:
-      return platform_.Focused() == control_ ? 1 : 0;
+      if (platform_.Focused() != control_) return 0;
+      // Its focus look depends on FLTK's focus too, which may come after the model's (when the
+      // window manager activates the window).
+      platform_.Repaint(control_);
+      return 1;
     case FL_UNFOCUS:
       platform_.Repaint(control_);
       return 1;
@@ -353,6 +357,7 @@ int TFormWidget::handle(int event) {
       if (TControl* focused = platform_.Focused()) {
         if (Fl_Widget* widget = WidgetOf(focused); widget && widget->window() == this) {
           Fl::focus(widget);
+          platform_.Repaint(focused);  // in its focused look now
         }
       }
       return 1;

@@ -110,6 +110,8 @@ class TFltkPlatform : public TPlatform {
 
  private:
   void ShowForm(TFormWindow* form);
+  struct TScreenPlace;
+  TScreenPlace ScreenPlace(TFormWindow& form);
 
   // The openers started and not yet ended, collected from the message loop (Opener.cpp).
   class TOpeners {
