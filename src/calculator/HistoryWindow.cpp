@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "calculator/Keyboard.h"
+#include "toolkit/Placement.h"
 #include "toolkit/Platform.h"
 
 namespace juv {
 namespace {
 
 constexpr std::int32_t kClientWidth = 240;
+// The least client area it is made smaller to, to stand beside the calculator rather than over
+// it: a few entries, readable.
+constexpr TSize kLeastClient{120, 90};
 
 }  // namespace
 
@@ -78,6 +82,7 @@ void THistoryWindow::Create() {
   const std::int32_t frameHeight = form_->Height() - form_->ClientSize().Height;
   form_->SetWidth(kClientWidth + frameWidth);
   form_->SetHeight(calculator_.ClientSize().Height + frameHeight);
+  size_ = {form_->Width(), form_->Height()};
 
   list_ = platform.CreateListBox(form_, ListNotify | ListNoIntegralHeight | StyleVScroll);
   list_->SetRoleName("HistoryList");
@@ -102,12 +107,32 @@ void THistoryWindow::Open() {
   if (!form_) Create();
   TControl* focused = calculator_.Platform().Focused();
   returnTo_ = focused && focused->Form() == &calculator_ ? focused : nullptr;
-  // Beside the calculator where it stands now, on the right, tops level.
-  const TPaintRect beside = calculator_.Platform().OnScreen(calculator_);
-  form_->SetLeft(beside.Right);
-  form_->SetTop(beside.Top);
+  Place();
   Fill();
   form_->SetVisible(true);
+}
+
+// Beside the calculator where it stands now, at the size the user last gave it, made smaller
+// where the screen has no room for that (Placement.h).
+void THistoryWindow::Place() {
+  TPlatform& platform = calculator_.Platform();
+  placing_ = true;
+  form_->SetWidth(size_.Width);
+  form_->SetHeight(size_.Height);
+  const TPaintRect own = platform.OnScreen(*form_);
+  const TSize wanted{own.Right - own.Left, own.Bottom - own.Top};
+  // The least size on the screen, in the proportion the screen's pixels have to the model's.
+  const TSize client = form_->ClientSize();
+  const TSize frame{form_->Width() - client.Width, form_->Height() - client.Height};
+  const auto onScreen = [](std::int32_t model, std::int32_t modelWhole, std::int32_t screenWhole) {
+    return modelWhole > 0 ? model * screenWhole / modelWhole : model;
+  };
+  const TSize least{onScreen(kLeastClient.Width + frame.Width, form_->Width(), wanted.Width),
+                    onScreen(kLeastClient.Height + frame.Height, form_->Height(), wanted.Height)};
+  const TPlacement placement =
+      PlaceBeside(platform.OnScreen(calculator_), wanted, least, platform.WorkArea(calculator_));
+  platform.SetOnScreen(*form_, placement.Rect);
+  placing_ = false;
 }
 
 void THistoryWindow::Close() {
@@ -125,6 +150,8 @@ void THistoryWindow::CloseQuery(bool& accept) {
 }
 
 void THistoryWindow::Resized() {
+  // The user's size is the one it opens at next time; a size made smaller to fit is not.
+  if (!placing_) size_ = {form_->Width(), form_->Height()};
   const TSize client = form_->ClientSize();
   list_->SetLeft(0);
   list_->SetTop(0);

@@ -12,7 +12,9 @@
 //
 // Nothing of it exists until Ctrl+H first opens it, so a calculator whose history window is
 // never opened has exactly the controls, focus and settings it always had. The list follows the
-// history while the window is open. The window is resizable, the list filling it.
+// history while the window is open. The window is resizable, the list filling it, with a
+// vertical scroll bar while the entries do not all fit. It opens beside the calculator, never
+// over it nor off the screen where it can help it (Placement.h).
 //
 // It stands in front of the calculator form's shortcut handler (as THistoryRecall does),
 // passing on every key it does not take; it must go before the form does, and gives the handler
@@ -48,6 +50,7 @@ class THistoryWindow {
   bool Press(const TKeyPress& press);
   void Create();
   void Open();
+  void Place();
   void Close();
   void CloseQuery(bool& accept);
   void Resized();
@@ -64,6 +67,8 @@ class THistoryWindow {
   TFormWindow* form_ = nullptr;
   TListBoxControl* list_ = nullptr;
   TControl* returnTo_ = nullptr;  // the calculator's control focused when the window opened
+  TSize size_;                    // the form's size as the user last left it
+  bool placing_ = false;
 };
 
 }  // namespace juv

@@ -115,6 +115,7 @@ constexpr bool IsSystemColor(TColor color) {
 }
 
 enum TSystemColorNumber : std::uint8_t {
+  ColorScrollBar = 0,
   ColorWindow = 5,
   ColorWindowFrame = 6,
   ColorWindowText = 8,

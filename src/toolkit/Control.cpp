@@ -426,6 +426,9 @@ void TControl::UserMouseMove(const TMouseInfo& info) {
 void TControl::UserDblClick(const TMouseInfo& info) {
   if (!enabled_) return;
   platform_.InputBegins();
+  // The second press is a press too, and its focus comes first: a handler that moves the focus
+  // elsewhere (the history window's recall into the entry field) keeps it there.
+  if (Traits(kind_).Focusable) SetFocus();
   if (onDblClick_) onDblClick_(info);
 }
 
@@ -749,6 +752,72 @@ void TListBoxControl::UserSelect(std::int32_t index) {
 void TListBoxControl::SetTopIndex(std::int32_t index) {
   topIndex_ = std::clamp(index, 0, std::max(ItemCount() - 1, 0));
   Apply(TSetting::TopIndex);
+}
+
+bool TListBoxControl::ScrollBarShown() const {
+  return (Style() & StyleVScroll) != 0 && ItemCount() > VisibleRows();
+}
+
+TListBoxControl::TScrollBar TListBoxControl::ScrollBarParts() const {
+  const TPaintRect client = ClientRect(*this);
+  const std::int32_t left = client.Right - kScrollBarWidth;
+  // Arrows as high as the bar is wide, shorter when the list is too low for both.
+  const std::int32_t arrow = std::min(kScrollBarWidth, (client.Bottom - client.Top) / 2);
+  TScrollBar bar;
+  bar.Up = {left, client.Top, client.Right, client.Top + arrow};
+  bar.Down = {left, client.Bottom - arrow, client.Right, client.Bottom};
+  bar.Track = {left, bar.Up.Bottom, client.Right, bar.Down.Top};
+  const std::int32_t track = bar.Track.Bottom - bar.Track.Top;
+  const std::int32_t count = std::max(ItemCount(), 1);
+  const std::int32_t rows = std::min(VisibleRows(), count);
+  const std::int32_t length = std::min(std::max(track * rows / count, 8), track);
+  const std::int32_t range = count - rows;
+  const std::int32_t top = range > 0 ? (track - length) * std::min(topIndex_, range) / range : 0;
+  bar.Thumb = {left, bar.Track.Top + top, client.Right, bar.Track.Top + top + length};
+  return bar;
+}
+
+TPaintRect TListBoxControl::RowsArea() const {
+  TPaintRect area = ClientRect(*this);
+  if (ScrollBarShown()) area.Right = std::max(area.Right - kScrollBarWidth, area.Left);
+  return area;
+}
+
+void TListBoxControl::UserScroll(std::int32_t rows) {
+  if (!Enabled()) return;
+  const std::int32_t last = std::max(ItemCount() - VisibleRows(), 0);
+  const std::int32_t top = std::clamp(topIndex_ + rows, 0, last);
+  if (top != topIndex_) SetTopIndex(top);
+}
+
+bool TListBoxControl::UserScrollBarPress(std::int32_t y) {
+  if (!ScrollBarShown()) return false;
+  const TScrollBar bar = ScrollBarParts();
+  const std::int32_t page = VisibleRows();
+  if (y < bar.Up.Top || y >= bar.Down.Bottom) return false;
+  if (y < bar.Up.Bottom) {
+    UserScroll(-1);
+  } else if (y >= bar.Down.Top) {
+    UserScroll(1);
+  } else if (y < bar.Thumb.Top) {
+    UserScroll(-page);
+  } else if (y >= bar.Thumb.Bottom) {
+    UserScroll(page);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void TListBoxControl::UserDragThumb(std::int32_t thumbTop) {
+  if (!ScrollBarShown()) return;
+  const TScrollBar bar = ScrollBarParts();
+  const std::int32_t free = (bar.Track.Bottom - bar.Track.Top) - (bar.Thumb.Bottom - bar.Thumb.Top);
+  const std::int32_t range = ItemCount() - VisibleRows();
+  if (free <= 0 || range <= 0) return;
+  const std::int32_t at = std::clamp(thumbTop - bar.Track.Top, 0, free);
+  // The nearest row for the thumb's place.
+  UserScroll((at * range + free / 2) / free - topIndex_);
 }
 
 std::int32_t TListBoxControl::VisibleRows() const {

@@ -133,6 +133,15 @@ struct TMessage {
   std::intptr_t LParam = 0;
 };
 
+// A rectangle in pixels: left and top inside, right and bottom just outside.
+struct TPaintRect {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Right = 0;
+  std::int32_t Bottom = 0;
+  friend bool operator==(const TPaintRect&, const TPaintRect&) = default;
+};
+
 struct TSize {
   std::int32_t Width = 0;
   std::int32_t Height = 0;
@@ -544,6 +553,29 @@ class TListBoxControl : public TControl {
   std::int32_t VisibleRows() const;
   // Scrolls as little as needed for the item to be in view.
   void ShowItem(std::int32_t index);
+
+  // The vertical scroll bar, with StyleVScroll, stands at the right of the client area while the
+  // items do not all fit in it; the rows take the width left of it. Model pixels, as Windows'
+  // classic bar is wide.
+  static constexpr std::int32_t kScrollBarWidth = 16;
+  bool ScrollBarShown() const;
+  // The parts of the shown bar in client coordinates: the arrow buttons at its ends, the track
+  // between them and the thumb on the track, as long as the share of the items in view and as
+  // far down as the first row is.
+  struct TScrollBar {
+    TPaintRect Up, Down, Track, Thumb;
+  };
+  TScrollBar ScrollBarParts() const;
+  // Where the rows are drawn in client coordinates: the client area less the bar.
+  TPaintRect RowsArea() const;
+  // The user scrolls (the wheel, the bar's arrows and track) by `rows` rows, without moving the
+  // selection; the rows in view stop at the ends of the list, the last item at the bottom.
+  void UserScroll(std::int32_t rows);
+  // The bar's parts at client height `y` (model pixels): an arrow scrolls a row, the track
+  // beside the thumb a page; false where nothing scrolls (the thumb, outside the bar).
+  bool UserScrollBarPress(std::int32_t y);
+  // The user drags the thumb so that its top stands at client height `thumbTop`.
+  void UserDragThumb(std::int32_t thumbTop);
   TMethod OnSelChange() const { return onSelChange_; }
   void SetOnSelChange(TMethod handler) { onSelChange_ = handler; }
   // The user selects an item: the selection moves, then the selection-change notification.

@@ -14,14 +14,6 @@
 
 namespace juv {
 
-struct TPaintRect {
-  std::int32_t Left = 0;
-  std::int32_t Top = 0;
-  std::int32_t Right = 0;
-  std::int32_t Bottom = 0;
-  friend bool operator==(const TPaintRect&, const TPaintRect&) = default;
-};
-
 struct TPaintStep {
   enum class TKind : std::uint8_t {
     Frame,  // a one-pixel rectangle: top and left edges in TopLeft, bottom and right in BottomRight

@@ -80,6 +80,17 @@ class TPlatform {
   virtual TPaintRect OnScreen(TFormWindow& form) {
     return {form.Left(), form.Top(), form.Left() + form.Width(), form.Top() + form.Height()};
   }
+  // Moves and sizes the form so that OnScreen(form) becomes `r`, as near as the scale lets its
+  // client area come (never larger).
+  virtual void SetOnScreen(TFormWindow& form, const TPaintRect& r) {
+    form.SetLeft(r.Left);
+    form.SetTop(r.Top);
+    form.SetWidth(r.Right - r.Left);
+    form.SetHeight(r.Bottom - r.Top);
+  }
+  // The part of the screen the form stands on that windows may take (the screen less its task
+  // bars and docks), in the screen's pixels.
+  virtual TPaintRect WorkArea(TFormWindow& form) = 0;
   // Creates the windows not yet created, shows the visible forms and dispatches the user's
   // actions and the timer ticks until the application window closes.
   virtual void RunMessageLoop(TAppletWindow* applet) = 0;

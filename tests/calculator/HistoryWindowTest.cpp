@@ -11,6 +11,7 @@
 #include "calculator/Calculator.h"
 #include "calculator/HistoryWindow.h"
 #include "support/HeadlessFixture.h"
+#include "toolkit/Placement.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
@@ -80,6 +81,53 @@ TEST(HistoryWindowTest, ItOpensBesideTheCalculatorAsHighAsItAndTheListFillsIt) {
     EXPECT_EQ(s.List()->Width(), 400);
     EXPECT_EQ(s.List()->Height(), 90);
     EXPECT_EQ(s.Calculator()->Width(), calculatorWidth);
+  });
+}
+
+// Where the screen has no room on the right, it opens on the left, then below, made smaller
+// before it would cover the calculator; the size the user gives it is the one it opens at.
+TEST(HistoryWindowTest, ItOpensWhereTheWorkAreaHasRoomAndNeverOverTheCalculator) {
+  TSession([](TSession& s) {
+    const TFormWindow& calc = *s.Calculator();
+    const TPaintRect c{calc.Left(), calc.Top(), calc.Left() + calc.Width(),
+                       calc.Top() + calc.Height()};
+    struct TCase {
+      const char* what;
+      TPaintRect area;
+      TBeside side;
+    };
+    const TCase cases[] = {
+        {"room on the right", {0, 0, c.Right + 400, c.Bottom + 400}, TBeside::Right},
+        {"room on the left", {c.Left - 400, 0, c.Right, c.Bottom}, TBeside::Left},
+        {"room below", {c.Left - 10, c.Top, c.Right + 10, c.Bottom + 400}, TBeside::Below},
+        {"made narrower on the right", {c.Left, c.Top, c.Right + 150, c.Bottom}, TBeside::Right},
+    };
+    for (const TCase& k : cases) {
+      s.platform.SetWorkArea(k.area);
+      s.Press("Ctrl+H");
+      ASSERT_TRUE(s.window->IsOpen()) << k.what;
+      const TFormWindow& form = *s.window->Form();
+      const TPaintRect h{form.Left(), form.Top(), form.Left() + form.Width(),
+                         form.Top() + form.Height()};
+      EXPECT_EQ(k.side == TBeside::Right, h.Left == c.Right) << k.what;
+      EXPECT_EQ(k.side == TBeside::Left, h.Right == c.Left) << k.what;
+      EXPECT_EQ(k.side == TBeside::Below, h.Top == c.Bottom) << k.what;
+      EXPECT_TRUE(h.Left >= k.area.Left && h.Right <= k.area.Right && h.Top >= k.area.Top &&
+                  h.Bottom <= k.area.Bottom)
+          << k.what;
+      EXPECT_EQ(s.List()->Width(), form.ClientSize().Width) << k.what;
+      s.Press("Escape");
+    }
+    // Made narrower to fit, it opens at its own size again where there is room.
+    s.platform.SetWorkArea({0, 0, 4000, 3000});
+    s.Press("Ctrl+H");
+    const std::int32_t width = s.window->Form()->ClientSize().Width;
+    EXPECT_EQ(width, 240);
+    s.platform.Resize(s.window->Form(), {300, 200});
+    s.Press("Escape");
+    s.Press("Ctrl+H");
+    EXPECT_EQ(s.window->Form()->ClientSize().Width, 300);
+    EXPECT_EQ(s.window->Form()->ClientSize().Height, 200);
   });
 }
 

@@ -6,7 +6,11 @@
 #
 # CASE: window (Ctrl+H opens the window beside the calculator, Enter in it puts the selected
 # calculation into the entry field), restart (M, the angle mode and the history are there after a
-# restart on the same state folder), scale (the window beside the calculator at scale 2).
+# restart on the same state folder), scale (the window beside the calculator at scale 2),
+# placement-1 and placement-2 (under a window manager on a 1280 x 1024 screen at scale 1 and 2,
+# the window's frame stands clear of the calculator's and on the screen), mouse (under a window
+# manager, 60 entries: the wheel scrolls the list, a double click on an entry puts it into the
+# entry field and the keys typed next go to the calculator).
 set -euo pipefail
 
 case_name=history-$1
@@ -23,6 +27,14 @@ if [ "$1" = scale ]; then
   screen=1800x1200x24
   unset JUVCALC_SCALE GDK_SCALE
 fi
+case $1 in
+  placement-* | mouse)
+    scale=${1#placement-}
+    [ "$scale" = mouse ] && scale=1
+    screen=1280x1024x24
+    unset JUVCALC_SCALE GDK_SCALE
+    ;;
+esac
 # shellcheck source=desktop-lib.sh
 source "$(dirname "$0")/desktop-lib.sh"
 
@@ -77,6 +89,34 @@ expect_closed() {
     sleep 0.1
   done
   fail "$1 left the history window open"
+}
+
+# The window manager the user has: it frames, places and activates the windows.
+start_window_manager() {
+  openbox --sm-disable >"$work/openbox.log" 2>&1 &
+  for _ in $(seq 600); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  fail "openbox did not start in 60 s: $(cat "$work/openbox.log")"
+}
+
+# "LEFT TOP RIGHT BOTTOM" of window $1 on the screen, the window manager's frame included.
+outer() {
+  local x y w h extents l r t b
+  read -r x y w h <<<"$(geometry "$1")"
+  for _ in $(seq 100); do
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ,)
+    [ -n "$extents" ] && break
+    sleep 0.1
+  done
+  read -r l r t b <<<"${extents:-0 0 0 0}"
+  echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
+}
+
+# The history window's list: a point $1 $2 pixels (scale 1) into its client area.
+list_point() {
+  xdotool mousemove --window "$history_win" $(($1 * scale)) $(($2 * scale))
 }
 
 start_display
@@ -136,6 +176,88 @@ case $case_name in
     keys Return
     keys Return
     expect_text display "36."
+    ;;
+
+  history-placement-*)
+    start_window_manager
+    start_kept --scale "$scale"
+    formula "12+5"
+    expect_text display "17."
+    keys ctrl+h
+    history_win=$(find_window "History") || fail "Ctrl+H opened no window titled \"History\""
+    sleep 1  # the window manager frames and places it
+    import -window root "$shots/$case_name-screen.png"
+    read -r cl ct cr cb <<<"$(outer "$win")"
+    read -r hl ht hr hb <<<"$(outer "$history_win")"
+    echo "calculator $cl $ct $cr $cb, history $hl $ht $hr $hb"
+    [ "$hr" -le "$cl" ] || [ "$hl" -ge "$cr" ] || [ "$hb" -le "$ct" ] || [ "$ht" -ge "$cb" ] ||
+      fail "the history window ($hl $ht $hr $hb) stands over the calculator ($cl $ct $cr $cb)"
+    [ "$hl" -ge 0 ] && [ "$ht" -ge 0 ] && [ "$hr" -le 1280 ] && [ "$hb" -le 1024 ] ||
+      fail "the history window ($hl $ht $hr $hb) stands off the 1280 x 1024 screen"
+    [ $((hr - hl)) -gt $((100 * scale)) ] || fail "the history window is only $((hr - hl)) wide"
+    ;;
+
+  history-mouse)
+    # Sixty calculations kept from before: more than the list shows at once.
+    {
+      echo "juvcalc-history 1"
+      for i in $(seq 60); do printf 'entry\t%d\t%d+1\t%d.\n' "$i" "$i" $((i + 1)); done
+    } >"$kept/history"
+    start_window_manager
+    start_kept
+    keys ctrl+h
+    history_win=$(find_window "History") || fail "Ctrl+H opened no window titled \"History\""
+    # Once the window manager has framed and activated it (the selection then shows the focus),
+    # the window no longer changes.
+    for _ in $(seq 100); do
+      [ "$(xdotool getactivewindow 2>/dev/null)" = "$history_win" ] && break
+      sleep 0.1
+    done
+    [ "$(xdotool getactivewindow)" = "$history_win" ] || fail "the history window is not active"
+    import -window "$history_win" "$work/newest.png"
+    for _ in $(seq 100); do
+      sleep 0.3
+      import -window "$history_win" "$work/again.png"
+      [ "$(compare -metric AE "$work/newest.png" "$work/again.png" null: 2>&1 || true)" = 0 ] &&
+        break
+      cp "$work/again.png" "$work/newest.png"
+    done
+    cp "$work/newest.png" "$shots/$case_name-newest.png"
+    # The wheel over the list, up: older entries show.
+    list_point 100 60
+    xdotool click --repeat 5 --delay 50 4
+    for _ in $(seq 100); do
+      import -window "$history_win" "$work/older.png"
+      [ "$(compare -metric AE "$work/newest.png" "$work/older.png" null: 2>&1 || true)" != 0 ] &&
+        break
+      sleep 0.1
+    done
+    cp "$work/older.png" "$shots/$case_name-wheel-up.png"
+    [ "$(compare -metric AE "$work/newest.png" "$work/older.png" null: 2>&1 || true)" != 0 ] ||
+      fail "the wheel did not scroll the history list (see $shots)"
+    # And down again, as far as it goes: the newest at the bottom, as it opened.
+    xdotool click --repeat 10 --delay 50 5
+    for _ in $(seq 100); do
+      import -window "$history_win" "$work/back.png"
+      [ "$(compare -metric AE "$work/newest.png" "$work/back.png" null: 2>&1 || true)" = 0 ] &&
+        break
+      sleep 0.1
+    done
+    cp "$work/back.png" "$shots/$case_name-wheel-down.png"
+    [ "$(compare -metric AE "$work/newest.png" "$work/back.png" null: 2>&1 || true)" = 0 ] ||
+      fail "the wheel down did not bring the list back to its end (see $shots)"
+    # Home shows the oldest at the top; a double click on it recalls "1+1", and what is typed
+    # next goes on in the entry field, in the calculator's window, which is active again.
+    keys Home
+    sleep 0.3
+    list_point 30 6
+    xdotool click --repeat 2 --delay 80 1
+    sleep 0.5
+    [ "$(xdotool getactivewindow)" = "$win" ] ||
+      fail "after the double click the calculator's window is not the active one"
+    xdotool type --delay 30 "+1"
+    keys Return
+    expect_text display "3."
     ;;
 
   *)

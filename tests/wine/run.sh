@@ -7,7 +7,8 @@
 #     entry field has the focus at start, shortcuts press keys (C's, /-/'s), Ctrl+C copies the
 #     display's number, typing on a focused key presses keys and the arrows move between keys,
 #     Ctrl+H opens the history window beside the calculator and Enter in it puts an entry into
-#     the entry field, F1 hands the build's guide.html to the program .html files open with,
+#     the entry field, the wheel scrolls its list and a double click recalls an entry with the
+#     focus back in the entry field, F1 hands the build's guide.html to the program .html files open with,
 #     closing the window ends the program with exit code 0;
 #  3. juvcalc.exe --state-dir: M and the angle mode written to its state file, and there again
 #     after a restart;
@@ -317,6 +318,46 @@ else
     sleep 0.6
     xdotool search --onlyvisible --name '^History$' > /dev/null 2>&1 &&
       fail "Ctrl+H closes the history window" || pass "Ctrl+H closes the history window"
+
+    # More entries than the list shows: the wheel over the list scrolls it; a double click on
+    # the oldest puts it into the entry field and gives the focus back there, so "+1" typed and
+    # Return compute from it, as "7+1" typed does.
+    for i in $(seq 30); do
+      xdotool type --delay 20 "$i+1"
+      xdotool key Return
+    done
+    xdotool key ctrl+h
+    hid=$(timeout 20 xdotool search --sync --onlyvisible --name '^History$' 2> /dev/null | head -1)
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$hid" | sed 's/^/H/')"
+    [ "$HX" -ge $((X + 325)) ] || [ $((HX + HWIDTH)) -le "$X" ] ||
+      [ "$HY" -ge $((Y + 309)) ] && pass "the history window stands clear of the calculator" ||
+      fail "the history window stands clear of the calculator (at $HX,$HY; the calculator $X,$Y)"
+    import -display "$DISPLAY" -window "$hid" "$shots/history-newest.png"
+    xdotool mousemove --window "$hid" 60 80 click --repeat 5 --delay 60 4
+    sleep 0.5
+    import -display "$DISPLAY" -window "$hid" "$shots/history-wheel.png"
+    same history-newest history-wheel && fail "the wheel scrolls the history list" ||
+      pass "the wheel scrolls the history list"
+    xdotool key Home
+    sleep 0.3
+    xdotool mousemove --window "$hid" 40 30 click --repeat 2 --delay 80 1
+    sleep 0.5
+    xdotool type --delay 50 '+1'
+    xdotool key Return
+    sleep 0.6
+    shot double-click
+    crop d-double-click double-click Display
+    xdotool type --delay 50 '7+1'
+    xdotool key Return
+    sleep 0.6
+    shot typed-eight
+    crop d-typed-eight typed-eight Display
+    same d-double-click d-typed-eight && ! same d-double-click d-seven &&
+      pass "a double click in the history window, then +1 typed, computes 7+1" ||
+      fail "a double click in the history window, then +1 typed, computes 7+1"
+    xdotool search --onlyvisible --name '^History$' > /dev/null 2>&1 && xdotool key ctrl+h
+    sleep 0.4
   fi
 
   # F1: the guide the build made goes through the shell's open verb to Wine's browser, which

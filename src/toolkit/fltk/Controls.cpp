@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -463,17 +464,120 @@ void TFltkPlatform::ShowForm(TFormWindow* form) {
   XFlush(fl_display);
 }
 
+namespace {
+
+// The frame the window manager draws around a window, as it tells it (_NET_FRAME_EXTENTS):
+// left, right, top and bottom, in the screen's pixels. None without a window manager, and none
+// before the window manager has framed the window.
+struct TFrameExtents {
+  int Left = 0, Right = 0, Top = 0, Bottom = 0;
+};
+
+std::optional<TFrameExtents> FrameExtentsOf(Fl_Window* window) {
+  if (!window || !window->shown()) return std::nullopt;
+  const Atom atom = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  const int status = XGetWindowProperty(fl_display, fl_xid(window), atom, 0, 4, False, XA_CARDINAL,
+                                        &type, &format, &count, &after, &data);
+  std::optional<TFrameExtents> extents;
+  if (status == Success && type == XA_CARDINAL && format == 32 && count == 4 && data) {
+    // Format 32 comes as longs, whatever their width.
+    const auto* values = reinterpret_cast<const long*>(data);
+    extents = TFrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]),
+                            static_cast<int>(values[2]), static_cast<int>(values[3])};
+  }
+  if (data) XFree(data);
+  return extents;
+}
+
+// Asks the window manager to activate the window (_NET_ACTIVE_WINDOW, from an application);
+// without a window manager nobody listens.
+void ActivateWindow(Fl_Window* window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = fl_xid(window);
+  event.xclient.message_type = XInternAtom(fl_display, "_NET_ACTIVE_WINDOW", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = 1;  // an application's request
+  event.xclient.data.l[1] = CurrentTime;
+  const Window root = RootWindow(fl_display, fl_screen);
+  XSendEvent(fl_display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
+}
+
+}  // namespace
+
+// Where the form's client area stands on the screen, and the frame the window manager draws
+// around it. A window not shown yet will have its client area where the model's frame would
+// leave it: FLTK asks for static gravity, so the window manager puts the client where it was
+// asked for and its frame around it; the frame will be as wide as the main form's.
+struct TFltkPlatform::TScreenPlace {
+  int X = 0, Y = 0, W = 0, H = 0;
+  int Left = 0, Right = 0, Top = 0, Bottom = 0;  // the frame
+};
+
+TFltkPlatform::TScreenPlace TFltkPlatform::ScreenPlace(TFormWindow& form) {
+  auto* window = static_cast<Fl_Window*>(WidgetOf(&form));
+  std::optional<TFrameExtents> frame;
+  TScreenPlace place;
+  if (window && window->shown()) {
+    place = {window->x(), window->y(), window->w(), window->h()};
+    frame = FrameExtentsOf(window);
+  } else {
+    const TNonClient nc = TopLevelFrame(form.Style(), form.ExStyle());
+    const TPaintRect client = Scale().Px(OnWindow(form));
+    place = {form.Left() + nc.Frame, form.Top() + nc.Frame + nc.Caption, client.Right,
+             client.Bottom};
+    if (TFormWindow* main = Applet() ? Applet()->MainForm() : nullptr) {
+      frame = FrameExtentsOf(static_cast<Fl_Window*>(WidgetOf(main)));
+    }
+  }
+  const TFrameExtents f = frame.value_or(TFrameExtents{});
+  place.Left = f.Left;
+  place.Right = f.Right;
+  place.Top = f.Top;
+  place.Bottom = f.Bottom;
+  return place;
+}
+
 TPaintRect TFltkPlatform::OnScreen(TFormWindow& form) {
+  const TScreenPlace p = ScreenPlace(form);
+  return {p.X - p.Left, p.Y - p.Top, p.X + p.W + p.Right, p.Y + p.H + p.Bottom};
+}
+
+void TFltkPlatform::SetOnScreen(TFormWindow& form, const TPaintRect& r) {
+  const TScreenPlace p = ScreenPlace(form);
   const TNonClient nc = TopLevelFrame(form.Style(), form.ExStyle());
-  const TPaintRect client = Scale().Px(OnWindow(form));
-  return {form.Left(), form.Top(), form.Left() + client.Right + 2 * nc.Frame,
-          form.Top() + client.Bottom + 2 * nc.Frame + nc.Caption};
+  // The client area inside the frame, in whole model pixels.
+  form.SetLeft(r.Left + p.Left - nc.Frame);
+  form.SetTop(r.Top + p.Top - nc.Frame - nc.Caption);
+  form.SetWidth(Scale().Model(r.Right - r.Left - p.Left - p.Right) + 2 * nc.Frame);
+  form.SetHeight(Scale().Model(r.Bottom - r.Top - p.Top - p.Bottom) + 2 * nc.Frame + nc.Caption);
+}
+
+// The screen's work area (_NET_WORKAREA, read by FLTK) around the form's middle.
+TPaintRect TFltkPlatform::WorkArea(TFormWindow& form) {
+  const TPaintRect at = OnScreen(form);
+  int x = 0, y = 0, w = 0, h = 0;
+  Fl::screen_work_area(x, y, w, h, (at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2);
+  return {x, y, x + w, y + h};
 }
 
 void TFltkPlatform::FocusMoved(TControl* control) {
   AccessibleFocusMoved(control);
   Fl_Widget* widget = WidgetOf(control);
   if (!widget) return;
+  // Into another of the program's windows (the history window's recall into the calculator):
+  // the window manager is asked to activate that window, so that it gets the keys and shows
+  // active.
+  const Fl_Widget* before = Fl::focus();
+  Fl_Window* window = widget->as_window() ? widget->as_window() : widget->window();
+  if (window && window->shown() && before && before->window() && before->window() != window &&
+      before != window) {
+    ActivateWindow(window);
+  }
   Fl::focus(widget);
   widget->handle(FL_FOCUS);
   Repaint(control);

@@ -87,10 +87,8 @@ void TPointer::Press(const Fl_Widget& widget) {
   const bool again = Fl::event_clicks() > 0 && g_lastPressed == &widget;
   g_lastPressed = &widget;
   if (again) {
+    // The model gives the control the focus before the notification.
     control_->UserDblClick(info);
-    if (control_->KindTraits().Focusable && !control_->Focused() && control_->Enabled()) {
-      control_->SetFocus();
-    }
   } else {
     control_->UserMouseDown(info);
   }
@@ -145,17 +143,41 @@ int TControlWidget::handle(int event) {
   switch (event) {
     case FL_PUSH:
       if (ChildUnderPointer(*this)) return Fl_Group::handle(event);
-      pointer_.Press(*this);
+      if (ScrollBarPush()) {
+        platform_.Repaint(control_);
+        return 1;
+      }
+      // A list selects before the press is told, as the list box's own processing of the
+      // button comes first there: a double click's handler sees the item clicked, and the focus
+      // it moves stays moved.
       if (control_->Kind() == TControlKind::ListBox && Fl::event_button() == FL_LEFT_MOUSE) {
         SelectAt(Fl::event_y());
       }
+      pointer_.Press(*this);
       platform_.Repaint(control_);
       return 1;
     case FL_DRAG:
+      if (thumbHold_ >= 0) {
+        const TPaintRect client = ClientOnWindow(*control_);
+        static_cast<TListBoxControl*>(control_)->UserDragThumb(Scale().Model(Fl::event_y()) -
+                                                               client.Top - thumbHold_);
+        return 1;
+      }
       pointer_.Drag(*this);
       platform_.Repaint(control_);
       return 1;
+    case FL_MOUSEWHEEL:
+      if (control_->Kind() != TControlKind::ListBox || Fl::event_dy() == 0) {
+        return Fl_Group::handle(event);
+      }
+      // Three rows a notch, as Windows scrolls by default.
+      static_cast<TListBoxControl*>(control_)->UserScroll(3 * Fl::event_dy());
+      return 1;
     case FL_RELEASE:
+      if (thumbHold_ >= 0) {
+        thumbHold_ = -1;
+        return 1;
+      }
       if (pointer_.Release(*this)) {
         platform_.Repaint(control_);
         control_->UserClick();
@@ -173,7 +195,11 @@ int TControlWidget::handle(int event) {
       pointer_.Gone();
       return 1;
     case FL_FOCUS:
-      return platform_.Focused() == control_ ? 1 : 0;
+      if (platform_.Focused() != control_) return 0;
+      // Its focus look depends on FLTK's focus too, which may come after the model's (when the
+      // window manager activates the window).
+      platform_.Repaint(control_);
+      return 1;
     case FL_UNFOCUS:
       platform_.Repaint(control_);
       return 1;
@@ -220,9 +246,32 @@ void TControlWidget::SelectAt(int y) {
   auto* list = static_cast<TListBoxControl*>(control_);
   const TPaintRect client = ClientOnWindow(*list);
   const int lineHeight = std::max(MeasureText(list->Font(), "X").Height, 1);
-  const int row = Scale().Model(y);
-  const int index = list->TopIndex() + (row - client.Top) / lineHeight;
-  if (row >= client.Top && index < list->ItemCount()) list->UserSelect(index);
+  const int row = Scale().Model(y) - client.Top;
+  // Only whole rows are drawn: below the last of them is no item.
+  if (row < 0 || row / lineHeight >= list->VisibleRows()) return;
+  const int index = list->TopIndex() + row / lineHeight;
+  if (index < list->ItemCount()) list->UserSelect(index);
+}
+
+bool TControlWidget::ScrollBarPush() {
+  if (control_->Kind() != TControlKind::ListBox || Fl::event_button() != FL_LEFT_MOUSE) {
+    return false;
+  }
+  auto* list = static_cast<TListBoxControl*>(control_);
+  if (!list->ScrollBarShown() || !list->Enabled()) return false;
+  const TPaintRect client = ClientOnWindow(*list);
+  const int x = Scale().Model(Fl::event_x()) - client.Left;
+  const int y = Scale().Model(Fl::event_y()) - client.Top;
+  const TListBoxControl::TScrollBar bar = list->ScrollBarParts();
+  if (x < bar.Track.Left || x >= bar.Track.Right) return false;
+  // Presses on the bar are no clicks on the list: a press on a row just after one here is no
+  // double click.
+  Fl::event_clicks(0);
+  g_lastPressed = nullptr;
+  if (!list->UserScrollBarPress(y) && y >= bar.Thumb.Top && y < bar.Thumb.Bottom) {
+    thumbHold_ = y - bar.Thumb.Top;
+  }
+  return true;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -308,6 +357,7 @@ int TFormWidget::handle(int event) {
       if (TControl* focused = platform_.Focused()) {
         if (Fl_Widget* widget = WidgetOf(focused); widget && widget->window() == this) {
           Fl::focus(widget);
+          platform_.Repaint(focused);  // in its focused look now
         }
       }
       return 1;

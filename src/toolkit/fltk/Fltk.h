@@ -70,8 +70,10 @@ class TFltkPlatform : public TPlatform {
   bool OpenDocument(const SharedString& path, TMethod failed) override;
   // The entry field's own selection.
   bool HasSelection(TEditControl& edit) override;
-  // The frame at its width at scale 1 around the scaled client area.
+  // The window manager's frame around the scaled client area (Controls.cpp).
   TPaintRect OnScreen(TFormWindow& form) override;
+  void SetOnScreen(TFormWindow& form, const TPaintRect& r) override;
+  TPaintRect WorkArea(TFormWindow& form) override;
   // In the black-and-white scheme (Paint.cpp).
   void SetHighContrast(bool on) override;
   void RunMessageLoop(TAppletWindow* applet) override;
@@ -108,6 +110,8 @@ class TFltkPlatform : public TPlatform {
 
  private:
   void ShowForm(TFormWindow* form);
+  struct TScreenPlace;
+  TScreenPlace ScreenPlace(TFormWindow& form);
 
   // The openers started and not yet ended, collected from the message loop (Opener.cpp).
   class TOpeners {

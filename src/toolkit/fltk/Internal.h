@@ -95,15 +95,20 @@ class TControlWidget final : public Fl_Group {
   int KeyUp();
   // The user picks the item under the pointer.
   void SelectAt(int y);
+  // A list's scroll bar under a pressed button: true when the press was on it, which scrolls or
+  // takes hold of the thumb.
+  bool ScrollBarPush();
 
   void DrawFace(const TPaintRect& client);
   void DrawLabel(const TPaintRect& client);
   void DrawList(const TPaintRect& client, bool focused);
+  void DrawScrollBar(const TPaintRect& client);
 
   TFltkPlatform& platform_;
   TControl* control_;
   TPointer pointer_;
   bool spaceDown_ = false;
+  int thumbHold_ = -1;  // while the thumb is dragged: the pointer's height above its top
 };
 
 // The entry field: FLTK's input edits the text itself and reports each change of it; the keys

@@ -82,10 +82,15 @@ void TControlWidget::DrawLabel(const TPaintRect& client) {
 void TControlWidget::DrawList(const TPaintRect& client, bool focused) {
   const auto& list = static_cast<const TListBoxControl&>(*control_);
   FillRect(client, ResolveColor(BackgroundColor(list)));
+  const TPaintRect model = list.RowsArea();
+  const TPaintRect rows{client.Left + model.Left, client.Top + model.Top, client.Left + model.Right,
+                        client.Top + model.Bottom};
   const int lineHeight = MeasureText(list.Font(), "X").Height;
-  int top = client.Top;
-  for (std::int32_t i = list.TopIndex(); i < list.ItemCount() && top < client.Bottom; ++i) {
-    const TPaintRect line{client.Left, top, client.Right, top + lineHeight};
+  const std::int32_t end = std::min(list.TopIndex() + list.VisibleRows(), list.ItemCount());
+  int top = rows.Top;
+  // Whole rows only: the scroll bar reaches every item, so none is shown cut off.
+  for (std::int32_t i = list.TopIndex(); i < end; ++i) {
+    const TPaintRect line{rows.Left, top, rows.Right, top + lineHeight};
     Fl_Color text = ResolveColor(TextColor(list));
     if (i == list.ItemIndex()) {
       FillRect(line, ResolveColor(SystemColor(ColorHighlight)));
@@ -99,6 +104,42 @@ void TControlWidget::DrawList(const TPaintRect& client, bool focused) {
     DrawText(list.Item(i).view(), {line.Left + 2, line.Top, line.Right, line.Bottom},
              DrawLeft | DrawSingleLine | DrawNoPrefix | DrawExpandTabs, list.Font(), text);
     top += lineHeight;
+  }
+  if (list.ScrollBarShown()) DrawScrollBar(client);
+}
+
+// The classic vertical scroll bar: raised arrow buttons at the ends, the track in the scroll
+// bar colour, the thumb a raised button on it.
+void TControlWidget::DrawScrollBar(const TPaintRect& client) {
+  const auto& list = static_cast<const TListBoxControl&>(*control_);
+  const TListBoxControl::TScrollBar bar = list.ScrollBarParts();
+  const auto onWindow = [&client](const TPaintRect& r) {
+    return TPaintRect{client.Left + r.Left, client.Top + r.Top, client.Left + r.Right,
+                      client.Top + r.Bottom};
+  };
+  const bool enabled = list.Enabled();
+  // Windows dithers the track from the scroll bar colour and white: the mean of the two.
+  FillRect(onWindow(bar.Track),
+           fl_color_average(ResolveColor(SystemColor(ColorScrollBar)),
+                            ResolveColor(SystemColor(ColorButtonHighlight)), 0.5f));
+  const TControlFont none;
+  DrawPushButton(onWindow(bar.Thumb), "", none, false, false, enabled);
+  const Fl_Color arrow = ResolveColor(SystemColor(enabled ? ColorButtonText : ColorGrayText));
+  for (const bool up : {true, false}) {
+    const TPaintRect button = onWindow(up ? bar.Up : bar.Down);
+    DrawPushButton(button, "", none, false, false, enabled);
+    // A solid triangle pointing out of the bar, a third of the button high.
+    const TPaintRect px = Scale().Px(button);
+    const int cx = (px.Left + px.Right) / 2;
+    const int cy = (px.Top + px.Bottom) / 2;
+    const int half = std::max((px.Right - px.Left) / 4, 2);
+    const int rise = std::max(half / 2, 1);
+    fl_color(arrow);
+    if (up) {
+      fl_polygon(cx - half, cy + rise, cx + half, cy + rise, cx, cy - rise);
+    } else {
+      fl_polygon(cx - half, cy - rise, cx + half, cy - rise, cx, cy + rise);
+    }
   }
 }
 

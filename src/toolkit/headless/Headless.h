@@ -60,6 +60,8 @@ class THeadlessPlatform : public TPlatform {
   void SetOpener(TOpener opener) { opener_ = opener; }
   // Every file OpenDocument was asked to open, in order, whatever the opener answered.
   const std::vector<std::string>& OpenedDocuments() const { return documents_; }
+  // The screen's work area WorkArea answers with; 1920 x 1080 without task bars until set.
+  void SetWorkArea(const TPaintRect& area) { workArea_ = area; }
 
   // --- Clock ---
   std::int64_t Now() const { return clock_.Now(); }
@@ -142,6 +144,7 @@ class THeadlessPlatform : public TPlatform {
   void CopyToClipboard(const SharedString& text) override { clipboard_ = text.str(); }
   bool OpenDocument(const SharedString& path, TMethod failed) override;
   void RunMessageLoop(TAppletWindow* applet) override;
+  TPaintRect WorkArea(TFormWindow&) override { return workArea_; }
 
  protected:
   std::unique_ptr<TAppletWindow> NewApplet(const SharedString& caption) override;
@@ -187,6 +190,7 @@ class THeadlessPlatform : public TPlatform {
   std::string clipboard_;
   TOpener opener_ = TOpener::Opens;
   std::vector<std::string> documents_;
+  TPaintRect workArea_{0, 0, 1920, 1080};
   std::uintptr_t handles_ = 0;
 
   TSettingsLog log_;

@@ -153,6 +153,31 @@ LRESULT CALLBACK SubclassProc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam)
   TNative* native = TNative::Of(hwnd);
   if (!native) return DefWindowProcW(hwnd, msg, wParam, lParam);
   const WNDPROC original = native->Original();
+  if (!g_destroying && native->Model().Kind() == TControlKind::ListBox) {
+    switch (msg) {
+      case WM_LBUTTONDBLCLK: {
+        // The list box's own processing of the second press first (it selects and takes the
+        // focus), then the notification, whose handler may move the focus on and keep it there.
+        const LRESULT result = CallWindowProcW(original, hwnd, msg, wParam, lParam);
+        bool handled = false;
+        native->Common(msg, wParam, lParam, handled);
+        return result;
+      }
+      case WM_MOUSEWHEEL:
+      case WM_VSCROLL:
+      case WM_KEYDOWN: {
+        // The list box scrolls itself (the wheel, its scroll bar, its keys): the model's top
+        // row follows.
+        const LRESULT result = CallWindowProcW(original, hwnd, msg, wParam, lParam);
+        auto& list = static_cast<TListBoxControl&>(native->Model());
+        const auto top = static_cast<std::int32_t>(SendMessageW(hwnd, LB_GETTOPINDEX, 0, 0));
+        if (top >= 0 && top != list.TopIndex()) list.SetTopIndex(top);
+        return result;
+      }
+      default:
+        break;
+    }
+  }
   if (!g_destroying) {
     LRESULT object = 0;
     if (msg == WM_GETOBJECT && native->AccessibleObject(wParam, lParam, object)) return object;

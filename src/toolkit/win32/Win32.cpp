@@ -267,6 +267,32 @@ TPaintRect TWin32Platform::OnScreen(TFormWindow& form) {
   return {r.left, r.top, r.right, r.bottom};
 }
 
+void TWin32Platform::SetOnScreen(TFormWindow& form, const TPaintRect& r) {
+  // What the frame takes of the screen now it takes of `r` too; the client area gets the rest,
+  // in whole model pixels.
+  const TPaintRect now = OnScreen(form);
+  const TSize client = form.ClientSize();
+  const int frameWidth = (now.Right - now.Left) - scale_.Px(client.Width);
+  const int frameHeight = (now.Bottom - now.Top) - scale_.Px(client.Height);
+  form.SetLeft(r.Left);
+  form.SetTop(r.Top);
+  form.SetWidth(scale_.Model(r.Right - r.Left - frameWidth) + form.Width() - client.Width);
+  form.SetHeight(scale_.Model(r.Bottom - r.Top - frameHeight) + form.Height() - client.Height);
+}
+
+TPaintRect TWin32Platform::WorkArea(TFormWindow& form) {
+  const TPaintRect at = OnScreen(form);
+  const POINT middle{(at.Left + at.Right) / 2, (at.Top + at.Bottom) / 2};
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  if (GetMonitorInfoW(MonitorFromPoint(middle, MONITOR_DEFAULTTONEAREST), &info)) {
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+  }
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  return {work.left, work.top, work.right, work.bottom};
+}
+
 void TWin32Platform::RunMessageLoop(TAppletWindow* applet) {
   SetLoopRunning(true);
   applet->Handle();

@@ -63,6 +63,9 @@ class TWin32Platform : public TPlatform {
   bool HasSelection(TEditControl& edit) override;
   // The window's bounds at the platform's scale.
   TPaintRect OnScreen(TFormWindow& form) override;
+  void SetOnScreen(TFormWindow& form, const TPaintRect& r) override;
+  // The work area of the monitor the form stands on.
+  TPaintRect WorkArea(TFormWindow& form) override;
   void RunMessageLoop(TAppletWindow* applet) override;
 
   // High contrast when the program asks for it or the system's setting is on; the system
