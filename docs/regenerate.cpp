@@ -3,7 +3,7 @@
 // of formula names and script words. Each part stands between two marker lines of its file,
 // written in the file's own comment syntax:
 //
-//   <!-- generated: NAME -->   ...   <!-- end of generated: NAME -->     (Markdown)
+//   [//]: # (generated: NAME)  ...   [//]: # (end of generated: NAME)      (Markdown)
 //   .\" generated: NAME        ...   .\" end of generated: NAME          (manual pages)
 //   # generated: NAME          ...   # end of generated: NAME            (dictionaries)
 //
@@ -141,8 +141,9 @@ struct TMarkers {
 
 TMarkers MarkersFor(std::string_view file, std::string_view name) {
   const std::string n(name);
+  // A link reference to nothing is Markdown's comment: no rendering shows it.
   if (file.ends_with(".md"))
-    return {"<!-- generated: " + n + " -->", "<!-- end of generated: " + n + " -->"};
+    return {"[//]: # (generated: " + n + ")", "[//]: # (end of generated: " + n + ")"};
   if (file.ends_with(".1")) return {".\\\" generated: " + n, ".\\\" end of generated: " + n};
   return {"# generated: " + n, "# end of generated: " + n};
 }
@@ -181,7 +182,9 @@ int Run(const std::string& root, bool write) {
       return 2;
     }
     const std::size_t from = begin + markers.Begin.size() + 1;
-    const std::string wanted = part.Make();
+    // In Markdown the part stands apart from the markers, or a table would run on into them.
+    const bool markdown = std::string_view(part.File).ends_with(".md");
+    const std::string wanted = markdown ? "\n" + part.Make() + "\n" : part.Make();
     if (text.compare(from, end - from, wanted) == 0) continue;
     if (!write) {
       std::cerr << "juv-regenerate: " << part.File << ": \"" << part.Name

@@ -46,6 +46,7 @@ constexpr TScriptCommand kCommands[] = {
     {"describe", "NAME", "print the accessible description and tooltip of the control NAME"},
     {"where", "NAME", "print where the control NAME is in its window"},
     {"shortcut", "NAME", "print the key that clicks the control NAME wherever the focus is"},
+    {"tooltip", "NAME", "print the tooltip of the control NAME"},
     {"wiring", "", "print every link of the calculator's network"},
     {"restart", "", "close the calculator and start it again"},
     {"close", "", "close the calculator's window"},
