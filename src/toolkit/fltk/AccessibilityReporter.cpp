@@ -387,13 +387,15 @@ void TChangeReporter::Flush() {
     treeChanged_ = false;
     ReportTree();
   }
+  // What an input announces (its result) is heard before what its other changes say: a failed
+  // formula's "Error." before the entry field's new description says why.
+  ReportAnnouncements();
   const std::vector<AtkObject*> dirty = std::move(dirty_);
   dirty_.clear();
   for (AtkObject* object : dirty) {
     Report(object);
     g_object_unref(object);
   }
-  ReportAnnouncements();
   if (std::exchange(focusChanged_, false)) ReportFocus();
   // The caret moves with keys the model never hears of.
   if (focused_ && ControlOf(focused_) && ControlOf(focused_)->Kind() == TControlKind::Edit) {
