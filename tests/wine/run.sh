@@ -348,6 +348,8 @@ else
     sleep 0.6
     shot double-click
     crop d-double-click double-click Display
+    # The field holds the result, 8, with the caret before it: End and Backspace empty it.
+    xdotool key End BackSpace
     xdotool type --delay 50 '7+1'
     xdotool key Return
     sleep 0.6
