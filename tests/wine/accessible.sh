@@ -14,6 +14,8 @@
 #    panel, whose value is then M's.
 #  - In the history window then, the list reads its selected entry and each entry reads
 #    "LEFT equals RESULT", as juvcalc-script.exe's `accessible` and `history` have them.
+#  - After a typed formula fails, the entry field's description says why and where, as
+#    juvcalc-script.exe's `describe EntryEdit` does.
 
 # The lines `"NAME"` or `"NAME" TEXT`, sorted: the reader walks the windows in their stacking
 # order, the script in Tab order. The clock's line is cut to its name.
@@ -169,6 +171,23 @@ else
         diff <(printf '%s\n' "$expected") <(printf '%s\n' "$got") | sed 's/^/  /'
       fi
     fi
+
+    # A typed formula that fails: the entry field's description says why and where, as
+    # juvcalc-script.exe's `describe EntryEdit` has it after the same formula.
+    xdotool search --onlyvisible --name "^$history_title\$" > /dev/null 2>&1 && xdotool key ctrl+h
+    sleep 0.4
+    press EntryEdit
+    xdotool key End
+    xdotool key --repeat 30 BackSpace
+    xdotool type --delay 50 '2+*3'
+    xdotool key Return
+    sleep 0.6
+    why=$(printf 'type 2+*3\nenter\nwait 200\ndescribe EntryEdit\n' |
+      "${wine[@]}" "$build/juvcalc-script.exe" | tr -d '\r' | sed -n 's/^describe: *//p')
+    told=$("${reader[@]}" --descriptions "$title" | tr -d '\r' | awk -F'\t' '$2 == "Edit" { print $4 }')
+    [ -n "$why" ] && [ "$told" = "$why" ] &&
+      pass "a screen reader is told why a typed formula failed: \"$why\"" ||
+      fail "a screen reader is told why a typed formula failed (\"$told\", not \"$why\")"
 
     click 309 -10
     wait_exit "$app"
