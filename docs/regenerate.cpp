@@ -1,7 +1,7 @@
 // Writes the parts of the documents that restate the program's declarations: the guide's tables of
-// shortcuts and of the keys' names, juvcalc(1)'s list of shortcuts, and the fuzzers' dictionaries
-// of formula names and script words. Each part stands between two marker lines of its file,
-// written in the file's own comment syntax:
+// shortcuts and of the keys' names, the developer's guide's table of what a screen reader finds,
+// juvcalc(1)'s list of shortcuts, and the fuzzers' dictionaries of formula names and script words.
+// Each part stands between two marker lines of its file, written in the file's own comment syntax:
 //
 //   [//]: # (generated: NAME)  ...   [//]: # (end of generated: NAME)      (Markdown)
 //   .\" generated: NAME        ...   .\" end of generated: NAME          (manual pages)
@@ -129,6 +129,27 @@ std::string ScriptWords() {
   return text;
 }
 
+// The controls a screen reader finds, as `| role | name |` rows: the calculator's window, then
+// the history window's, in the order the script's `accessible` lists them.
+std::string NamesTable() {
+  std::istringstream in("accessible\nkey Ctrl+H\naccessible\n");
+  std::ostringstream out, err;
+  if (RunScript(in, out, err) != 0) return "juvcalc-script failed: " + err.str();
+  std::string text = "| role | name |\n|---|---|\n";
+  std::vector<std::string> rows;
+  std::istringstream lines(out.str());
+  std::string line;
+  while (std::getline(lines, line)) {
+    const std::size_t open = line.find('"'), close = line.find('"', open + 1);
+    if (!line.starts_with("accessible: ") || close == std::string::npos) continue;
+    const std::string row = "| " + line.substr(12, open - 13) + " | " +
+                            line.substr(open + 1, close - open - 1) + " |\n";
+    if (std::find(rows.begin(), rows.end(), row) == rows.end()) rows.push_back(row);
+  }
+  for (const std::string& row : rows) text += row;
+  return text;
+}
+
 struct TPart {
   const char* File;  // from the root
   const char* Name;
@@ -161,6 +182,7 @@ int Run(const std::string& root, bool write) {
   const TPart parts[] = {
       {"docs/guide.md", "shortcuts", ShortcutTable},
       {"docs/guide.md", "key names", KeyNameTable},
+      {"docs/design.md", "names", NamesTable},
       {"docs/juvcalc.1", "shortcuts", ManShortcuts},
       {"fuzz/formula.dict", "formula names", FormulaWords},
       {"fuzz/script.dict", "script words", ScriptWords},

@@ -1,10 +1,8 @@
 #!/usr/bin/env bash
 # The guides name what a screen reader finds; the program is where the names stand, so the
 # guides are held against what it prints:
-#  - the developer's guide's names table (the rows `| role | name |` between the lines
-#    `<!-- names table: begin -->` and `<!-- names table: end -->`) holds, as a set, exactly the
-#    (role, name) pairs that juvcalc-script's `accessible` prints for the calculator's window and
-#    the history window;
+#  - (the developer's guide's names table is written from `accessible` itself by make
+#    regenerate, and checked by package.generated);
 #  - every name in the user's guide's key table (the table headed `| Key | Name | Shortcut |` in
 #    its section "Accessibility", names separated by ", ", "the digit itself" for the digits) is
 #    a name `accessible` prints;
@@ -12,11 +10,10 @@
 #    table of shortcuts, is the one juvcalc-script's `shortcut` tells. (Both tables, and
 #    juvcalc(1)'s list, are written from the rows by `make regenerate`; this holds the rows
 #    against the running program.)
-#   check-names-table.sh JUVCALC_SCRIPT DESIGN_MD GUIDE_MD
+#   check-names-table.sh JUVCALC_SCRIPT GUIDE_MD
 set -euo pipefail
 script=$1
-design=$2
-guide=$3
+guide=$2
 failures=0
 
 problem() {
@@ -31,30 +28,6 @@ line='^accessible: \([a-z ]*\) "\([^"]*\)" \[[^]]*\]'
 shown=$(sed -n "s/$line.*\$/\\1|\\2/p" <<<"$output" | LC_ALL=C sort -u)
 unread=$(grep '^accessible: ' <<<"$output" | grep -v "$line" || true)
 [ -z "$unread" ] || problem "juvcalc-script printed lines this check cannot read: $unread"
-
-# The table's rows as "ROLE|NAME", its header and rule left out.
-rows=$(awk '
-  /<!-- names table: begin -->/ { inside = 1; next }
-  /<!-- names table: end -->/ { inside = 0 }
-  inside && /^\|/ {
-    n = split($0, cell, "|")
-    role = cell[2]; name = cell[3]
-    gsub(/^[ \t]+|[ \t]+$/, "", role); gsub(/^[ \t]+|[ \t]+$/, "", name)
-    if (n != 4) { print "(not two cells)|" $0; next }
-    if (role == "role" && name == "name" || role ~ /^-+$/) next
-    print role "|" name
-  }' "$design")
-[ -n "$rows" ] || problem "$design has no names table between its markers"
-while IFS='|' read -r role name; do
-  [ -n "$role" ] && problem "the names table has | $role | $name | twice"
-done < <(LC_ALL=C sort <<<"$rows" | uniq -d)
-rows=$(LC_ALL=C sort -u <<<"$rows")
-while IFS='|' read -r role name; do
-  [ -n "$role" ] && problem "the names table lacks | $role | $name |, which juvcalc-script shows"
-done < <(LC_ALL=C comm -23 <(printf '%s\n' "$shown") <(printf '%s\n' "$rows"))
-while IFS='|' read -r role name; do
-  [ -n "$role" ] && problem "the names table has | $role | $name |, which juvcalc-script does not show"
-done < <(LC_ALL=C comm -13 <(printf '%s\n' "$shown") <(printf '%s\n' "$rows"))
 
 # The user's guide's key table in its section "Accessibility": Key, Name and Shortcut cells,
 # separated by tabs, one row a line.
@@ -119,4 +92,4 @@ while IFS=$'\t' read -r caption expected && IFS= read -r actual <&3; do
 done <<<"$pairs" 3<<<"$told"
 
 [ "$failures" = 0 ] || exit 1
-echo "check-names-table: $(wc -l <<<"$rows") rows of the names table and $(wc -l <<<"$names") names of the key table, as juvcalc-script shows them"
+echo "check-names-table: $(wc -l <<<"$names") names of the key table, as juvcalc-script shows them"
