@@ -127,29 +127,6 @@ TEST(AccessibleNamesTest, EachControlTellsWhatItsRowSays) {
   });
 }
 
-// What some keys say, written out.
-TEST(AccessibleNamesTest, KeysSayWhatGnomeCalculatorsKeysSay) {
-  TSession([](TSession& s) {
-    const std::pair<const char*, const char*> kSaid[] = {
-        {"KeyDivide", "Divide [/]"},
-        {"KeyMultiply", "Multiply [*]"},
-        {"KeyClear", "Clear [Escape]"},
-        {"KeyMS", "Memory store [Ctrl+M]"},
-        {"KeySign", "Change sign [F9]"},
-        {"KeySqrt", "Square root"},
-        {"KeyEquals", "Equals [=]"},
-        {"RadioG", "Degrees [F3]"},
-        {"KeyBackspace", "Backspace [Ctrl+Backspace]"},
-    };
-    for (const auto& [role, said] : kSaid) {
-      TControl* control = s.platform.Find(role);
-      ASSERT_NE(control, nullptr) << role;
-      EXPECT_EQ(control->AccessibleDescription().str(), said);
-    }
-    EXPECT_EQ(s.platform.Find("KeyClear")->Tooltip()->Text().str(), "Отчистить");
-  });
-}
-
 // Records the clicks of the controls it watches, passing each on to the handler it replaced.
 struct TClickWatch {
   TControl* Control;

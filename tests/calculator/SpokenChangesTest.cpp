@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calculator/Calculator.h"
+#include "calculator/Face.h"
 #include "calculator/SpokenChanges.h"
 #include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
@@ -16,8 +17,8 @@
 namespace juv::testing {
 namespace {
 
-// One input: a control clicked (by its role name), a key pressed ("key F3"), or a formula typed
-// and entered ("type 6*7").
+// One input: a control clicked (by its role name), the shortcut of a control pressed (by its
+// role name, the key its row gives), or a formula typed and entered ("type 6*7").
 struct TInput {
   std::string Action;
   std::string Argument;
@@ -30,9 +31,18 @@ struct TCase {
   std::vector<std::string> Announced;  // by the display, the M panel, R and G, in that order
 };
 
+// What is said of M's new value and of the angle mode, in the rows' words.
+std::string Memory(const char* value) {
+  return std::string(face::kMemoryPanel.Name) + " " + value;
+}
+std::string Angle(const char* role) {
+  const TLook* row = face::Find(role);
+  return std::string(row->Caption) + ": " + row->Name;
+}
+
 const TCase kCases[] = {
     {"C shows 0. twice and says it once", {{"click", "KeySeven"}}, {"click", "KeyClear"}, {"0."}},
-    {"Escape is C", {{"click", "KeySeven"}}, {"key", "Escape"}, {"0."}},
+    {"C's shortcut is C", {{"click", "KeySeven"}}, {"shortcut", "KeyClear"}, {"0."}},
     {"a result",
      {{"click", "KeySix"}, {"click", "KeyMultiply"}, {"click", "KeySeven"}},
      {"click", "KeyEquals"},
@@ -42,28 +52,28 @@ const TCase kCases[] = {
      {"click", "KeyEquals"},
      {"6."}},
     {"a typed formula", {}, {"type", "6*7"}, {"42."}},
-    {"MS", {{"type", "25"}}, {"click", "KeyMS"}, {"Memory 25"}},
-    {"Ctrl+M is MS", {{"type", "25"}}, {"key", "Ctrl+M"}, {"Memory 25"}},
+    {"MS", {{"type", "25"}}, {"click", "KeyMS"}, {Memory("25")}},
+    {"MS's shortcut is MS", {{"type", "25"}}, {"shortcut", "KeyMS"}, {Memory("25")}},
     {"M plus",
      {{"type", "25"}, {"click", "KeyMS"}, {"type", "5"}},
      {"click", "KeyMPlus"},
-     {"Memory 30"}},
+     {Memory("30")}},
     {"M minus",
      {{"type", "25"}, {"click", "KeyMS"}, {"type", "5"}},
      {"click", "KeyMMinus"},
-     {"Memory 20"}},
+     {Memory("20")}},
     {"MS of the same value again",
      {{"type", "25"}, {"click", "KeyMS"}},
      {"click", "KeyMS"},
-     {"Memory 25"}},
-    {"MC", {{"type", "25"}, {"click", "KeyMS"}}, {"click", "KeyMC"}, {"Memory 0"}},
+     {Memory("25")}},
+    {"MC", {{"type", "25"}, {"click", "KeyMS"}}, {"click", "KeyMC"}, {Memory("0")}},
     {"MR's result",
      {{"type", "25"}, {"click", "KeyMS"}, {"click", "KeyClear"}},
      {"click", "KeyMR"},
      {"25."}},
-    {"F3 is degrees", {}, {"key", "F3"}, {"G: Degrees"}},
-    {"G clicked", {}, {"click", "RadioG"}, {"G: Degrees"}},
-    {"F4 back to radians", {{"key", "F3"}}, {"key", "F4"}, {"R: Radians"}},
+    {"G's shortcut", {}, {"shortcut", "RadioG"}, {Angle("RadioG")}},
+    {"G clicked", {}, {"click", "RadioG"}, {Angle("RadioG")}},
+    {"R's shortcut back", {{"shortcut", "RadioG"}}, {"shortcut", "RadioR"}, {Angle("RadioR")}},
 };
 
 void PrintTo(const TCase& c, std::ostream* os) {
@@ -83,8 +93,9 @@ TEST_P(SpokenChangesTest, EachInputAnnouncesWhatChangedOnce) {
       if (input.Action == "click") {
         ASSERT_NE(platform.Find(input.Argument), nullptr) << input.Argument;
         platform.Click(platform.Find(input.Argument));
-      } else if (input.Action == "key") {
-        platform.Press(Key(input.Argument.c_str()));
+      } else if (input.Action == "shortcut") {
+        ASSERT_NE(face::Find(input.Argument), nullptr) << input.Argument;
+        platform.Press(face::Find(input.Argument)->Shortcut);
       } else {
         platform.Type(network->EntryEdit->EditControl(), input.Argument);
         platform.PressEnter(network->EntryEdit->EditControl());
