@@ -197,7 +197,7 @@ while True:
       fail "Orca did not say \"Error.\" before \"$reason\"; it said: $said"
 
     # Said from the entry field, which keeps the focus: a formula recalled by Up, M's new value
-    # after Ctrl+M (MS), the angle mode after F3, and C's result (Escape) once.
+    # after MS's shortcut, the angle mode after G's, and C's result once after C's.
     said() { tail -n +"$((from + 1))" "$work/orca.log" | grep "SPEECH OUTPUT" | tr '\n' ' '; }
     xdotool key ctrl+a
     xdotool type --delay 50 "6*7"
@@ -214,18 +214,18 @@ while True:
     xdotool key Return
     sleep 1
     listen
-    xdotool key ctrl+m
+    xdotool key "$(shortcut MS)"
     # (Orca ends a notification with a full stop of its own.)
-    expect_heard ".* ${stored//./[.]}[.]\?'" "say M's new value $stored after Ctrl+M"
+    expect_heard ".* ${stored//./[.]}[.]\?'" "say M's new value $stored after MS's shortcut"
     degrees=$(printf 'accessible\n' | "$script" | sed -n 's/^accessible: radio button "\([^"]*\)".*/\1/p' | tail -1)
     listen
-    xdotool key F3
-    expect_heard ".*$degrees" "say $degrees after F3"
+    xdotool key "$(shortcut G)"
+    expect_heard ".*$degrees" "say $degrees after G's shortcut"
     cleared=$(printf 'click C\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
     cleared=${cleared% }
     listen
-    xdotool key Escape
-    expect_heard ".*${cleared//./[.]}'" "say $cleared after Escape"
+    xdotool key "$(shortcut C)"
+    expect_heard ".*${cleared//./[.]}'" "say $cleared after C's shortcut"
     # The second half of C, which shows the same text again, comes 60 ms later.
     sleep 2
     [ "$(heard ".*${cleared//./[.]}'")" = 1 ] || fail "Orca said $cleared more than once after one Escape: $(said)"
@@ -266,13 +266,13 @@ while True:
       expect_heard "${step#*:} " "say ${step#*:} after ${step%:*}"
     done
 
-    # Typed with a key focused, a formula computes, and its result is said: Escape first clears
+    # Typed with a key focused, a formula computes, and its result is said: C's shortcut first clears
     # the 17 that the digits would go on.
     result=$(printf 'click C\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
     result=${result% }
     listen
-    xdotool key Escape
-    expect_heard ".*${result//./[.]}'" "say \"$result\" after Escape typed on a key"
+    xdotool key "$(shortcut C)"
+    expect_heard ".*${result//./[.]}'" "say \"$result\" after C's shortcut typed on a key"
     result=$(printf 'type 7*6\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
     result=${result% }
     listen
