@@ -14,11 +14,9 @@
 
 #include "calculator/Face.h"
 #include "calculator/FormulaFailure.h"
-#include "calculator/blocks/Factorial.h"
+#include "calculator/TapeTable.h"
 #include "calculator/blocks/FormulaCheck.h"
-#include "calculator/blocks/FormulaEval.h"
 #include "calculator/blocks/PendingOperation.h"
-#include "calculator/blocks/UnaryOps.h"
 
 namespace juv {
 namespace {
@@ -178,8 +176,8 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, THistory& history)
     : network_(network), history_(history) {
   TMainNetwork& n = network_;
 
-  // "C" completes a pending operation against its 0 and resets the typed formula: neither is a
-  // calculation of the user's.
+  // "C" completes a pending operation against its 0 and resets the typed formula: nothing it sets
+  // off is a calculation of the user's.
   taps_.Splice(n.KeyClear->OutClick, [this](TData&, TPass pass) {
     clearing_ = true;
     pass();
@@ -190,22 +188,8 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, THistory& history)
     pass();
   });
 
-  // Y op X, carried out by "=" or by the next operator key. The block evaluates first and sends
-  // the outcome on after, so X and Y are still the operands when its exits fire.
-  taps_.Splice(n.Arithmetic->OutExit(TPendingOperation::ExitResult), [this](TData&, TPass pass) {
-    if (clearing_) return pass();
-    std::string left = OperationLeft();
-    pass();
-    Record(std::move(left), Shown());
-  });
-  taps_.Splice(n.Arithmetic->OutExit(TPendingOperation::ExitError), [this](TData&, TPass pass) {
-    if (!clearing_) Record(OperationLeft(), "Error.");
-    pass();
-  });
-
-  // A key that computes on its own (Sqrt, x^2, x!) says in its row how the tape writes it; the
-  // exits of its block say when, and how it ended. "/-/" shares UnaryOps' exits, but has no
-  // notation, so it writes nothing.
+  // A key that computes on its own (Sqrt, x^2, x!) says in its row how the tape writes it, for the
+  // X it takes; the exits of its block, in the tape's table, say when and how it ended.
   for (std::span<const TLook> group : face::kAll) {
     for (const TLook& row : group) {
       if (*row.Tape == 0) continue;
@@ -220,22 +204,6 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, THistory& history)
         keyLeft_.clear();
       });
     }
-  }
-  taps_.Splice(n.UnaryOps->OutExit(TUnaryOps::ExitResult), [this](TData&, TPass pass) {
-    pass();
-    if (!keyLeft_.empty()) Record(std::exchange(keyLeft_, {}), Shown());
-  });
-  taps_.Splice(n.UnaryOps->OutExit(TUnaryOps::ExitError), [this](TData&, TPass pass) {
-    if (!keyLeft_.empty()) Record(std::exchange(keyLeft_, {}), "Error.");
-    pass();
-  });
-  // x! reports a result and a failure (outside 0 to 17) on exits of its own; both reach the
-  // display at once.
-  for (std::size_t exit : {TFactorial::ExitResult, TFactorial::ExitOutOfRange}) {
-    taps_.Splice(n.Factorial->OutExit(exit), [this](TData&, TPass pass) {
-      pass();
-      if (!keyLeft_.empty()) Record(std::exchange(keyLeft_, {}), Shown());
-    });
   }
 
   // A typed formula is evaluated on a tick of its own, with the latest text accepted by then.
@@ -254,17 +222,32 @@ TCalculationTape::TCalculationTape(TMainNetwork& network, THistory& history)
       pass();
     });
   }
-  taps_.Splice(n.FormulaEval->OutExit(TFormulaEval::ExitResult), [this](TData&, TPass pass) {
-    pass();
-    if (formula_) Record(*std::exchange(formula_, std::nullopt), Shown());
-  });
-  taps_.Splice(n.FormulaEval->OutExit(TFormulaEval::ExitError), [this](TData&, TPass pass) {
-    if (formula_) Record(*std::exchange(formula_, std::nullopt), "Error.", stop_);
-    pass();
-  });
+
+  // Where calculations end: the tape's table.
+  for (const tape::TExit& end : tape::kExits) {
+    auto* block = n.Find<TOZMultiElement>(end.Block);
+    if (!block) throw std::logic_error("the tape finds no block " + std::string(end.Block));
+    taps_.Splice(block->OutExit(end.Exit), [this, &end](TData&, TPass pass) { Ended(end, pass); });
+  }
 }
 
 TCalculationTape::~TCalculationTape() = default;
+
+void TCalculationTape::Ended(const tape::TExit& end, TPass pass) {
+  if (clearing_) return pass();
+  // A block evaluates first and sends the outcome on after, so an operation's operands are still
+  // X and Y as its exit fires.
+  std::string left = end.Left == tape::TLeft::Operation ? OperationLeft() : std::string();
+  if (end.Result == tape::TResult::Shown) pass();
+  std::optional<std::size_t> stop;
+  if (end.Left == tape::TLeft::Key) left = std::exchange(keyLeft_, {});
+  if (end.Left == tape::TLeft::Formula && formula_) {
+    left = *std::exchange(formula_, std::nullopt);
+    if (end.Result == tape::TResult::Error) stop = stop_;
+  }
+  Record(std::move(left), end.Result == tape::TResult::Shown ? Shown() : "Error.", stop);
+  if (end.Result == tape::TResult::Error) pass();
+}
 
 double TCalculationTape::X() const {
   TData x;

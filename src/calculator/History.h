@@ -13,7 +13,7 @@
 // shows after a failure ("Error. "): it is no calculation of the user's.
 //
 // The tape watches the network from beside it (NetworkTaps.h) and changes nothing in it: it taps
-// a handful of the main network's links, the exits of the blocks that compute and the keys and
+// the exits of the blocks that compute, as its table lists them (TapeTable.h), and the keys and
 // entries that say what is being computed, and reads X, Y, the operation's template and the
 // display around them.
 #pragma once
@@ -29,6 +29,9 @@
 #include "calculator/NetworkTaps.h"
 
 namespace juv {
+namespace tape {
+struct TExit;
+}
 
 struct THistoryEntry {
   std::string Left;
@@ -93,6 +96,8 @@ class TCalculationTape {
   double Y() const;
   std::string OperationLeft() const;
   std::string Shown() const;
+  // One of the table's exits fired: records the calculation it ends and passes the record on.
+  void Ended(const tape::TExit& end, TPass pass);
   void Record(std::string left, std::string result, std::optional<std::size_t> stop = std::nullopt);
 
   TMainNetwork& network_;
