@@ -25,6 +25,7 @@
 #include "app/ScriptDriver.h"
 #include "calculator/Face.h"
 #include "elements/formula/FormulaNames.h"
+#include "state/StateFormat.h"
 #include "toolkit/Keys.h"
 
 namespace juv {
@@ -150,6 +151,27 @@ std::string NamesTable() {
   return text;
 }
 
+// The kept settings' names, "M" and "the angle mode", joined: ", " between them and `last`
+// before the last one.
+std::string KeptSettings(std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
+    if (i > 0) text += i + 1 < kSettingRows.size() ? ", " : last;
+    text += kSettingRows[i].Kept;
+  }
+  return text;
+}
+
+// A manual page's words for what is kept, as roff strings its text interpolates where a sentence
+// names them ("Keep \*[kept] in the folder"), so that the sentence is the author's and the list
+// the table's: the history and the settings (and, or), the settings alone, and the settings
+// listed for a sentence that goes on with "and" and one more thing.
+std::string ManKept() {
+  return ".ds kept " + Roff(KeptThings("and")) + "\n.ds kept-or " + Roff(KeptThings("or")) +
+         "\n.ds settings " + Roff(KeptSettings(" and ")) + "\n.ds settings-listed " +
+         Roff(KeptSettings(", ")) + "\n";
+}
+
 struct TPart {
   const char* File;  // from the root
   const char* Name;
@@ -184,6 +206,8 @@ int Run(const std::string& root, bool write) {
       {"docs/guide.md", "key names", KeyNameTable},
       {"docs/design.md", "names", NamesTable},
       {"docs/juvcalc.1", "shortcuts", ManShortcuts},
+      {"docs/juvcalc.1", "kept", ManKept},
+      {"docs/juvcalc-script.1", "kept", ManKept},
       {"fuzz/formula.dict", "formula names", FormulaWords},
       {"fuzz/script.dict", "script words", ScriptWords},
   };
