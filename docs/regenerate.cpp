@@ -172,6 +172,13 @@ std::string ManKept() {
          Roff(KeptSettings(", ")) + "\n";
 }
 
+// The guide's sentence on the command line's choice of the folder; a paragraph of its own, as
+// Markdown has no marker inside a paragraph.
+std::string GuideKept() {
+  return "`--state-dir` and `--no-state` choose where " + KeptThings() +
+         " are kept ([History](#history)).\n";
+}
+
 struct TPart {
   const char* File;  // from the root
   const char* Name;
@@ -205,6 +212,7 @@ int Run(const std::string& root, bool write) {
       {"docs/guide.md", "shortcuts", ShortcutTable},
       {"docs/guide.md", "key names", KeyNameTable},
       {"docs/design.md", "names", NamesTable},
+      {"docs/guide.md", "kept", GuideKept},
       {"docs/juvcalc.1", "shortcuts", ManShortcuts},
       {"docs/juvcalc.1", "kept", ManKept},
       {"docs/juvcalc-script.1", "kept", ManKept},
