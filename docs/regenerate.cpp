@@ -1,6 +1,8 @@
 // Writes the parts of the documents that restate the program's declarations: the guide's tables of
 // shortcuts and of the keys' names, the developer's guide's table of what a screen reader finds,
-// juvcalc(1)'s list of shortcuts, and the fuzzers' dictionaries of formula names and script words.
+// juvcalc(1)'s list of shortcuts, what is kept (the kept settings' table: juvcalc(1)'s and
+// juvcalc-script(1)'s roff strings, the guide's sentence on --state-dir), and the fuzzers'
+// dictionaries of formula names and script words.
 // Each part stands between two marker lines of its file, written in the file's own comment syntax:
 //
 //   [//]: # (generated: NAME)  ...   [//]: # (end of generated: NAME)      (Markdown)
