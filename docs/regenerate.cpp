@@ -1,6 +1,8 @@
 // Writes the parts of the documents that restate the program's declarations: the guide's tables of
 // shortcuts and of the keys' names, the developer's guide's table of what a screen reader finds,
-// juvcalc(1)'s list of shortcuts, and the fuzzers' dictionaries of formula names and script words.
+// juvcalc(1)'s list of shortcuts, what is kept (the kept settings' table: juvcalc(1)'s and
+// juvcalc-script(1)'s roff strings, the guide's sentence on --state-dir), and the fuzzers'
+// dictionaries of formula names and script words.
 // Each part stands between two marker lines of its file, written in the file's own comment syntax:
 //
 //   [//]: # (generated: NAME)  ...   [//]: # (end of generated: NAME)      (Markdown)
@@ -25,6 +27,7 @@
 #include "app/ScriptDriver.h"
 #include "calculator/Face.h"
 #include "elements/formula/FormulaNames.h"
+#include "state/StateFormat.h"
 #include "toolkit/Keys.h"
 
 namespace juv {
@@ -150,6 +153,34 @@ std::string NamesTable() {
   return text;
 }
 
+// The kept settings' names, "M" and "the angle mode", joined: ", " between them and `last`
+// before the last one.
+std::string KeptSettings(std::string_view last) {
+  std::string text;
+  for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
+    if (i > 0) text += i + 1 < kSettingRows.size() ? ", " : last;
+    text += kSettingRows[i].Kept;
+  }
+  return text;
+}
+
+// A manual page's words for what is kept, as roff strings its text interpolates where a sentence
+// names them ("Keep \*[kept] in the folder"), so that the sentence is the author's and the list
+// the table's: the history and the settings (and, or), the settings alone, and the settings
+// listed for a sentence that goes on with "and" and one more thing.
+std::string ManKept() {
+  return ".ds kept " + Roff(KeptThings("and")) + "\n.ds kept-or " + Roff(KeptThings("or")) +
+         "\n.ds settings " + Roff(KeptSettings(" and ")) + "\n.ds settings-listed " +
+         Roff(KeptSettings(", ")) + "\n";
+}
+
+// The guide's sentence on the command line's choice of the folder; a paragraph of its own, as
+// Markdown has no marker inside a paragraph.
+std::string GuideKept() {
+  return "`--state-dir` and `--no-state` choose where " + KeptThings() +
+         " are kept ([History](#history)).\n";
+}
+
 struct TPart {
   const char* File;  // from the root
   const char* Name;
@@ -183,7 +214,10 @@ int Run(const std::string& root, bool write) {
       {"docs/guide.md", "shortcuts", ShortcutTable},
       {"docs/guide.md", "key names", KeyNameTable},
       {"docs/design.md", "names", NamesTable},
+      {"docs/guide.md", "kept", GuideKept},
       {"docs/juvcalc.1", "shortcuts", ManShortcuts},
+      {"docs/juvcalc.1", "kept", ManKept},
+      {"docs/juvcalc-script.1", "kept", ManKept},
       {"fuzz/formula.dict", "formula names", FormulaWords},
       {"fuzz/script.dict", "script words", ScriptWords},
   };
