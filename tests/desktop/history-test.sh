@@ -159,7 +159,7 @@ case $case_name in
     start_kept
     formula "12*3"
     expect_text display "36."
-    keys ctrl+m F3  # MS, G
+    keys "$(shortcut KeyMS)" "$(shortcut RadioG)"
     expect_text m "36"
     expect_radio RadioG
     "$tool" close "$win"
