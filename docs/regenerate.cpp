@@ -2,7 +2,7 @@
 // shortcuts and of the keys' names, the developer's guide's table of what a screen reader finds,
 // juvcalc(1)'s list of shortcuts, what is kept (the kept settings' table: juvcalc(1)'s and
 // juvcalc-script(1)'s roff strings, the guide's sentence on --state-dir), and the fuzzers'
-// dictionaries of formula names and script words.
+// dictionaries of formula names, script words and kept settings' names.
 // Each part stands between two marker lines of its file, written in the file's own comment syntax:
 //
 //   [//]: # (generated: NAME)  ...   [//]: # (end of generated: NAME)      (Markdown)
@@ -105,12 +105,19 @@ std::string ManShortcuts() {
   return text;
 }
 
-// A dictionary entry: the text in double quotes, '"' and '\' escaped as libFuzzer reads them.
+// A dictionary entry: the text in double quotes, '"' and '\' escaped as libFuzzer reads them, and
+// a byte that is no printable ASCII as \xHH.
 std::string DictEntry(std::string_view text) {
   std::string out = "\"";
   for (char c : text) {
     if (c == '"' || c == '\\') out += '\\';
-    out += c;
+    if (c >= ' ' && c <= '~') {
+      out += c;
+      continue;
+    }
+    static constexpr char kHex[] = "0123456789abcdef";
+    const auto byte = static_cast<unsigned char>(c);
+    out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
   }
   return out + "\"\n";
 }
@@ -118,6 +125,13 @@ std::string DictEntry(std::string_view text) {
 std::string FormulaWords() {
   std::string text;
   for (const TFormulaNameEntry& entry : FormulaNames()) text += DictEntry(entry.Name);
+  return text;
+}
+
+// Each kept setting's line as it starts: its name and the tab after it.
+std::string SettingWords() {
+  std::string text;
+  for (const TSettingRow& row : kSettingRows) text += DictEntry(std::string(row.Name) + '\t');
   return text;
 }
 
@@ -220,6 +234,7 @@ int Run(const std::string& root, bool write) {
       {"docs/juvcalc-script.1", "kept", ManKept},
       {"fuzz/formula.dict", "formula names", FormulaWords},
       {"fuzz/script.dict", "script words", ScriptWords},
+      {"fuzz/state.dict", "setting names", SettingWords},
   };
   int stale = 0;
   for (const TPart& part : parts) {

@@ -278,7 +278,9 @@ std::string HistoryClearLine() {
 
 namespace {
 
-bool ReadMemory(std::span<const std::string_view> fields, TKeptSettings& settings) {
+// A value of any of the network's kinds, as M holds it: the reader and writer of such a setting.
+template <std::optional<TKeptMemory> TKeptSettings::*Field>
+bool ReadValue(std::span<const std::string_view> fields, TKeptSettings& settings) {
   if (fields.size() != 2) return false;
   TKeptMemory memory;
   const std::string_view kind = fields[0];
@@ -293,14 +295,16 @@ bool ReadMemory(std::span<const std::string_view> fields, TKeptSettings& setting
   } else {
     return false;
   }
-  settings.Memory = std::move(memory);
+  settings.*Field = std::move(memory);
   return true;
 }
 
-std::string WriteMemory(const TKeptSettings& settings) {
-  if (!settings.Memory) return {};
+template <std::optional<TKeptMemory> TKeptSettings::*Field>
+std::string WriteValue(const TKeptSettings& settings) {
+  const std::optional<TKeptMemory>& value = settings.*Field;
+  if (!value) return {};
   static constexpr const char* kKinds[] = {"integer", "real", "string"};
-  return kKinds[settings.Memory->Kind] + ('\t' + EscapeField(settings.Memory->Text));
+  return kKinds[value->Kind] + ('\t' + EscapeField(value->Text));
 }
 
 bool ReadAngle(std::span<const std::string_view> fields, TKeptSettings& settings) {
@@ -314,7 +318,8 @@ std::string WriteAngle(const TKeptSettings& settings) {
 }
 
 constexpr TSettingRow kSettings[] = {
-    {"memory", "integer|real|string VALUE", "0", "M", ReadMemory, WriteMemory},
+    {"memory", "integer|real|string VALUE", "0", "M", ReadValue<&TKeptSettings::Memory>,
+     WriteValue<&TKeptSettings::Memory>},
     {"angle", "R|G", "R", "the angle mode", ReadAngle, WriteAngle},
 };
 

@@ -3,8 +3,8 @@
 // names the format and its version.
 //
 //   juvcalc-history 1                    juvcalc-state 1
-//   entry <id> <left> <result>           memory <kind> <value>
-//   delete <id>                          angle R|G
+//   entry <id> <left> <result>           <name> <value>    one line a setting, as its row in
+//   delete <id>                                            kSettingRows below reads and writes it
 //   clear
 //
 // The history file is only ever appended to while the calculator runs: "delete" and "clear"
