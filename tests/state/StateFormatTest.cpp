@@ -139,8 +139,16 @@ TEST(StateFormatTest, EachSettingRowReadsBackWhatItWrites) {
     EXPECT_EQ(refused.BadLines, 1u);
     EXPECT_EQ(refused.Settings, alone.Settings);
   }
-  EXPECT_EQ(KeptThings(), "the history, M and the angle mode");
-  EXPECT_EQ(KeptThings("or"), "the history, M or the angle mode");
+  // What the help texts say is kept: the history and every setting, the last after the
+  // conjunction.
+  EXPECT_EQ(KeptThings(), KeptThings("and"));
+  for (const std::string conjunction : {"and", "or"}) {
+    const std::string kept = KeptThings(conjunction);
+    EXPECT_TRUE(kept.starts_with("the history, ")) << kept;
+    EXPECT_TRUE(kept.ends_with(" " + conjunction + " " + std::string(kSettingRows.back().Kept)))
+        << kept;
+    for (const TSettingRow& row : kSettingRows) EXPECT_NE(kept.find(row.Kept), std::string::npos);
+  }
 }
 
 }  // namespace
