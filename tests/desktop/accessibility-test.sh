@@ -228,7 +228,7 @@ while True:
     expect_heard ".*${cleared//./[.]}'" "say $cleared after C's shortcut"
     # The second half of C, which shows the same text again, comes 60 ms later.
     sleep 2
-    [ "$(heard ".*${cleared//./[.]}'")" = 1 ] || fail "Orca said $cleared more than once after one Escape: $(said)"
+    [ "$(heard ".*${cleared//./[.]}'")" = 1 ] || fail "Orca said $cleared more than once after one press of C's shortcut: $(said)"
 
     # Alt+Tab to the other program and back: the window is named again.
     xdotool key alt+Tab

@@ -257,7 +257,7 @@ else
   copies "-7" "Ctrl+C copies -7"
   # Typing on a focused key (still 7) presses the keys: after C, 7*6 and Return give 42. From 1
   # the arrows Right, Right, Down and Left come to 5, which Space presses.
-  xdotool key Escape
+  xdotool key "$(shortcut KeyClear)"
   sleep 0.4
   xdotool type --delay 50 '7*6'
   xdotool key Return
