@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The developer's guide names files and code; each must exist, so the guide cannot drift from
 # the tree: every `path` that starts with a top folder of the project, and every
-# `TClass::Member` (the member must be declared in that class's body in src/).
+# `TClass::Member` (the member must be declared in that class's or enum's body in src/).
 #   check-design-paths.sh ROOT
 set -uo pipefail
 root=$1
@@ -24,13 +24,13 @@ class_body() {
   local file
   while IFS= read -r file; do
     awk -v name="$1" '
-      !inside && $0 ~ "^ *(class|struct) " name "( final)?( :|( \\{)|$)" {
+      !inside && $0 ~ "^ *(enum class|class|struct) " name "( final)?( :|( \\{)|$)" {
         inside = 1; match($0, /^ */); indent = RLENGTH
       }
       inside { print }
       inside && $0 ~ /^ *};/ { match($0, /^ */); if (RLENGTH == indent) exit }
     ' "$file"
-  done < <(grep -rlE "^ *(class|struct) $1( final)?( :| \\{|$)" "$root/src")
+  done < <(grep -rlE "^ *(enum class|class|struct) $1( final)?( :| \\{|$)" "$root/src")
 }
 while IFS= read -r member; do
   checked=$((checked + 1))
