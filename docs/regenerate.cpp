@@ -1,5 +1,6 @@
 // Writes the parts of the documents that restate the program's declarations: the guide's tables of
-// shortcuts and of the keys' names, the developer's guide's table of what a screen reader finds,
+// shortcuts, of the keys' names and of the formula language's constants and functions, the
+// developer's guide's table of what a screen reader finds,
 // juvcalc(1)'s list of shortcuts, what is kept (the kept settings' table: juvcalc(1)'s and
 // juvcalc-script(1)'s roff strings, the guide's sentence on --state-dir), and the fuzzers'
 // dictionaries of formula names, script words and kept settings' names.
@@ -14,6 +15,7 @@
 //
 //   juv-regenerate ROOT --check|--write
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -120,6 +122,41 @@ std::string DictEntry(std::string_view text) {
     out += {'\\', 'x', kHex[byte >> 4], kHex[byte & 15]};
   }
   return out + "\"\n";
+}
+
+// The guide's table of the formula language's constants: each with its value, as the shortest
+// text that reads back as it, and its note.
+std::string ConstantTable() {
+  std::string text = "| Name | Value |\n|---|---|\n";
+  for (const TFormulaNameEntry& entry : FormulaNames()) {
+    if (entry.Arity != TFormulaArity::Constant) continue;
+    char value[32];
+    const std::to_chars_result written = std::to_chars(value, std::end(value), entry.Value);
+    text += "| `" + std::string(entry.Name) + "` | " + std::string(value, written.ptr);
+    if (!entry.Gives.empty()) text += ", " + std::string(entry.Gives);
+    text += " |\n";
+  }
+  return text;
+}
+
+// The guide's table of the functions: each form of a call, what it gives and when it fails.
+std::string FunctionTable() {
+  std::string text = "| Function | Result | Error when |\n|---|---|---|\n";
+  for (const TFormulaNameEntry& entry : FormulaNames()) {
+    if (entry.Arity == TFormulaArity::Constant) continue;
+    std::string calls;
+    std::string_view forms = entry.Args;
+    for (;;) {
+      const std::size_t bar = forms.find('|');
+      if (!calls.empty()) calls += ", ";
+      calls += "`" + std::string(entry.Name) + "(" + std::string(forms.substr(0, bar)) + ")`";
+      if (bar == std::string_view::npos) break;
+      forms.remove_prefix(bar + 1);
+    }
+    text += "| " + calls + " | " + std::string(entry.Gives) + " | " + std::string(entry.FailsWhen) +
+            " |\n";
+  }
+  return text;
 }
 
 std::string FormulaWords() {
@@ -229,6 +266,8 @@ int Run(const std::string& root, bool write) {
       {"docs/guide.md", "key names", KeyNameTable},
       {"docs/design.md", "names", NamesTable},
       {"docs/guide.md", "kept", GuideKept},
+      {"docs/guide.md", "formula constants", ConstantTable},
+      {"docs/guide.md", "formula functions", FunctionTable},
       {"docs/juvcalc.1", "shortcuts", ManShortcuts},
       {"docs/juvcalc.1", "kept", ManKept},
       {"docs/juvcalc-script.1", "kept", ManKept},

@@ -96,6 +96,8 @@ bool Sign(double x, double, double, double& result) {
 // as TFormulaFunction describes.
 constexpr TFormulaNameEntry kNames[] = {
     {.Name = "abs",
+     .Gives = "absolute value",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -103,6 +105,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arcch",
+     .Gives = "inverse hyperbolic cosine",
+     .FailsWhen = "x < 1",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -111,6 +115,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arccos",
+     .Gives = "inverse cosine",
+     .FailsWhen = "x is below −1 or above 1",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -119,6 +125,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arcctg",
+     .Gives = "inverse cotangent, from 0° to 180° (0 to π)",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -126,6 +134,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arccth",
+     .Gives = "inverse hyperbolic cotangent",
+     .FailsWhen = "−1 ≤ x ≤ 1",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -134,6 +144,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arcsh",
+     .Gives = "inverse hyperbolic sine",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -141,6 +153,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arcsin",
+     .Gives = "inverse sine",
+     .FailsWhen = "x is below −1 or above 1",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -149,6 +163,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arctg",
+     .Gives = "inverse tangent, from −90° to 90° (−π/2 to π/2)",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -156,6 +172,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "arcth",
+     .Gives = "inverse hyperbolic tangent",
+     .FailsWhen = "x ≤ −1 or x ≥ 1",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -164,14 +182,22 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "atan",
+     .Args = "y,x",
+     .Gives = "the angle of the point (x, y), from −180° to 180° (−π to π)",
+     .FailsWhen = "never",
      .Arity = Arity::Two,
      .Apply =
          [](double x, double y, double f, double& result) {
            result = std::atan2(x, y) / f;
            return true;
          }},
-    {.Name = "c", .Arity = Arity::Constant, .Value = 299792458.0},
+    {.Name = "c",
+     .Gives = "the speed of light in metres per second",
+     .Arity = Arity::Constant,
+     .Value = 299792458.0},
     {.Name = "ch",
+     .Gives = "hyperbolic cosine",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -180,6 +206,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "cos",
+     .Gives = "cosine",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -187,6 +215,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "ctg",
+     .Gives = "cotangent",
+     .FailsWhen = "the sine of x is exactly 0",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -196,6 +226,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "cth",
+     .Gives = "hyperbolic cotangent",
+     .FailsWhen = "x = 0",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -206,6 +238,8 @@ constexpr TFormulaNameEntry kNames[] = {
          }},
     {.Name = "e", .Arity = Arity::Constant, .Value = 2.718281828459045},
     {.Name = "exp",
+     .Gives = "e to the power x",
+     .FailsWhen = "the result is too large",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -213,6 +247,9 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "frac",
+     .Args = "x|x,s",
+     .Gives = "what `trunc` cuts off: x minus `trunc(x)`, or x minus `trunc(x,s)`",
+     .FailsWhen = "s = 0",
      .Arity = Arity::OneOrTwo,
      .Apply =
          [](double x, double y, double, double& result) {
@@ -222,6 +259,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "lg",
+     .Gives = "logarithm to base 10",
+     .FailsWhen = "x ≤ 0",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -230,6 +269,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "ln",
+     .Gives = "natural logarithm",
+     .FailsWhen = "x ≤ 0",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -240,6 +281,9 @@ constexpr TFormulaNameEntry kNames[] = {
     // log(base, value). A base that is not positive fails before the value is even read; base 1
     // would divide by log2(1) = 0.
     {.Name = "log",
+     .Args = "b,x",
+     .Gives = "logarithm of x to base b",
+     .FailsWhen = "b ≤ 0, b = 1, x ≤ 0",
      .Arity = Arity::Two,
      .Apply =
          [](double x, double y, double, double& result) {
@@ -249,6 +293,9 @@ constexpr TFormulaNameEntry kNames[] = {
          },
      .RefusesFirst = [](double x) { return x <= 0; }},
     {.Name = "max",
+     .Args = "x,...",
+     .Gives = "the largest of one or more numbers",
+     .FailsWhen = "never",
      .Arity = Arity::OneOrMore,
      .Apply =
          [](double x, double y, double, double& result) {
@@ -256,6 +303,9 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "min",
+     .Args = "x,...",
+     .Gives = "the smallest of one or more numbers",
+     .FailsWhen = "never",
      .Arity = Arity::OneOrMore,
      .Apply =
          [](double x, double y, double, double& result) {
@@ -264,6 +314,9 @@ constexpr TFormulaNameEntry kNames[] = {
          }},
     {.Name = "pi", .Arity = Arity::Constant, .Value = 3.141592653589793},
     {.Name = "round",
+     .Args = "x|x,s",
+     .Gives = "x rounded to a whole number, or to a multiple of s; halves away from zero",
+     .FailsWhen = "s = 0",
      .Arity = Arity::OneOrTwo,
      .Apply =
          [](double x, double y, double, double& result) {
@@ -272,8 +325,14 @@ constexpr TFormulaNameEntry kNames[] = {
            result = std::fabs(v) < kNoFraction ? RoundHalfAway(v) * y : x;
            return true;
          }},
-    {.Name = "sgn", .Arity = Arity::One, .Apply = Sign},
+    {.Name = "sgn",
+     .Gives = "−1, 0 or 1, as x is negative, zero or positive",
+     .FailsWhen = "never",
+     .Arity = Arity::One,
+     .Apply = Sign},
     {.Name = "sh",
+     .Gives = "hyperbolic sine",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -281,8 +340,14 @@ constexpr TFormulaNameEntry kNames[] = {
            result = (t - 1 / t) / 2;
            return true;
          }},
-    {.Name = "sign", .Arity = Arity::One, .Apply = Sign},
+    {.Name = "sign",
+     .Gives = "−1, 0 or 1, as x is negative, zero or positive",
+     .FailsWhen = "never",
+     .Arity = Arity::One,
+     .Apply = Sign},
     {.Name = "sin",
+     .Gives = "sine",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -290,6 +355,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "sqr",
+     .Gives = "x squared",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -297,6 +364,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "sqrt",
+     .Gives = "square root",
+     .FailsWhen = "x < 0",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -305,9 +374,13 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "ssqrt",
+     .Gives = "super square root: the y with y^y = x (for x below 1, the larger of the two)",
+     .FailsWhen = "x < 0.6922 (y^y is never smaller)",
      .Arity = Arity::One,
      .Apply = [](double x, double, double, double& result) { return SuperSquareRoot(x, result); }},
     {.Name = "tg",
+     .Gives = "tangent",
+     .FailsWhen = "the cosine of x is exactly 0",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double f, double& result) {
@@ -317,6 +390,8 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "th",
+     .Gives = "hyperbolic tangent",
+     .FailsWhen = "never",
      .Arity = Arity::One,
      .Apply =
          [](double x, double, double, double& result) {
@@ -325,6 +400,9 @@ constexpr TFormulaNameEntry kNames[] = {
            return true;
          }},
     {.Name = "trunc",
+     .Args = "x|x,s",
+     .Gives = "x cut toward zero to a whole number, or to a multiple of s",
+     .FailsWhen = "s = 0",
      .Arity = Arity::OneOrTwo,
      .Apply =
          [](double x, double y, double, double& result) {

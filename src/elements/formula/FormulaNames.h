@@ -33,6 +33,12 @@ using TFormulaFunction = bool (*)(double x, double y, double angleFactor, double
 
 struct TFormulaNameEntry {
   std::string_view Name;  // lower case, as the token reader leaves a name
+  // What the user's guide says of the name (make regenerate writes its tables from these): what a
+  // call's parentheses hold, each form apart after a "|" ("x|x,s"); what it gives (for a
+  // constant, a note after its value, if any); and when it fails ("never" when it does not).
+  std::string_view Args = "x";
+  std::string_view Gives = {};
+  std::string_view FailsWhen = {};
   TFormulaArity Arity;
   double Value = 0.0;                // a constant's value; 0 for a function
   TFormulaFunction Apply = nullptr;  // a function's work; none for a constant

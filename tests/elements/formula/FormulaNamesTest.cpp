@@ -170,6 +170,20 @@ TEST(FormulaFunctions, EveryNameHasAValueRow) {
   }
 }
 
+// The user's guide's tables are written from the rows: a function says what it gives and when it
+// fails ("never" included); a constant fails never, and its note is optional.
+TEST(FormulaFunctions, EveryFunctionSaysWhatItGivesAndWhenItFails) {
+  for (const TFormulaNameEntry& entry : FormulaNames()) {
+    if (entry.Arity == TFormulaArity::Constant) {
+      EXPECT_TRUE(entry.FailsWhen.empty()) << entry.Name;
+      continue;
+    }
+    EXPECT_FALSE(entry.Gives.empty()) << entry.Name;
+    EXPECT_FALSE(entry.FailsWhen.empty()) << entry.Name;
+    EXPECT_FALSE(entry.Args.empty()) << entry.Name;
+  }
+}
+
 TEST(FormulaFunctions, Errors) {
   RunErrors({
       {"arcsin(2)", 1},
