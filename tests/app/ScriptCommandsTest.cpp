@@ -50,10 +50,32 @@ std::set<std::string> ManualCommands() {
   return commands;
 }
 
-TEST(ScriptCommands, TheManualPageDescribesExactlyTheTable) {
+// The commands README.md's protocol table lists: the first word of each command written in
+// backquotes in the first cell of a row ("| `hover NAME`, `leave NAME` | ...").
+std::set<std::string> ReadmeCommands() {
+  std::ifstream in(JUV_SOURCE_DIR "/README.md");
+  std::set<std::string> commands;
+  std::string line;
+  while (std::getline(in, line) && line != "| command | effect |") {
+  }
+  while (std::getline(in, line) && line.starts_with("|")) {
+    if (line.starts_with("|---")) continue;
+    const std::string cell = line.substr(1, line.find('|', 1) - 1);
+    for (std::size_t open = cell.find('`'); open != std::string::npos;) {
+      const std::size_t close = cell.find('`', open + 1);
+      const std::string command = cell.substr(open + 1, close - open - 1);
+      commands.insert(command.substr(0, command.find(' ')));
+      open = close == std::string::npos ? close : cell.find('`', close + 1);
+    }
+  }
+  return commands;
+}
+
+TEST(ScriptCommands, TheManualPageAndTheReadmeDescribeExactlyTheTable) {
   std::set<std::string> table;
   for (const TScriptCommand& command : ScriptCommands()) table.emplace(command.Name);
   EXPECT_EQ(ManualCommands(), table);
+  EXPECT_EQ(ReadmeCommands(), table);
 }
 
 }  // namespace
