@@ -5,51 +5,25 @@
 // calculation; and a paste of several lines, which the field refuses.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 
-#include "calculator/Calculator.h"
 #include "calculator/FormulaFailure.h"
 #include "calculator/History.h"
-#include "calculator/HistoryRecall.h"
+#include "support/CalculatorSession.h"
 #include "support/HeadlessFixture.h"
 #include "toolkit/headless/Headless.h"
 
 namespace juv::testing {
 namespace {
 
-struct TSession {
-  THeadlessPlatform platform;
-  THistory history;
-  TMainNetwork* network = nullptr;
-  std::unique_ptr<TCalculationTape> tape;
-  std::unique_ptr<THistoryRecall> recall;
+using TSession = TCalculatorSession;
 
-  explicit TSession(const std::function<void(TSession&)>& session) {
-    platform.SetDriver([&] { session(*this); });
-    RunCalculator(platform, [this](TOZMainForm& form, TMainNetwork& n) {
-      network = &n;
-      tape = std::make_unique<TCalculationTape>(n, history);
-      recall = std::make_unique<THistoryRecall>(*form.FormControl(), *Entry(), history);
-    });
-    recall.reset();
-    tape.reset();
-  }
-
-  TEditControl* Entry() const { return network->EntryEdit->EditControl(); }
-  std::string Display() const { return network->Display->Control()->Text().str(); }
-  std::string Description() const { return Entry()->AccessibleDescription().str(); }
-  std::string Tooltip() const {
-    return Entry()->Tooltip() ? Entry()->Tooltip()->Text().str() : std::string();
-  }
-  // Types the text and presses Enter; waits out the evaluation and the error text's step.
-  void Enter(std::string_view text) {
-    platform.Type(Entry(), text);
-    platform.PressEnter(Entry());
-    platform.Advance(120);
-  }
-};
+std::string Description(const TSession& s) {
+  return s.Entry()->AccessibleDescription().str();
+}
+std::string Tooltip(const TSession& s) {
+  return s.Entry()->Tooltip() ? s.Entry()->Tooltip()->Text().str() : std::string();
+}
 
 struct FailureRow {
   std::string formula;
@@ -93,16 +67,16 @@ TEST(EntryNotesTest, AFailedFormulaSaysWhyAndWhereAndUpPutsTheCaretThere) {
       // The texts the network shows are the error text, as they always were.
       EXPECT_EQ(s.Display(), "Error. ");
       EXPECT_EQ(s.Entry()->Text(), "Error. ");
-      EXPECT_EQ(s.Description(), row.sentence);
-      EXPECT_EQ(s.Tooltip(), row.sentence);
+      EXPECT_EQ(Description(s), row.sentence);
+      EXPECT_EQ(Tooltip(s), row.sentence);
 
       s.platform.Press(Key("Up"));
       EXPECT_EQ(s.Entry()->Text(), row.formula);
       EXPECT_EQ(s.Entry()->SelStart(), row.stop);
       EXPECT_EQ(s.Entry()->SelLength(), 0u);
       // Up was an input: the note is over.
-      EXPECT_EQ(s.Description(), "");
-      EXPECT_EQ(s.Tooltip(), "");
+      EXPECT_EQ(Description(s), "");
+      EXPECT_EQ(Tooltip(s), "");
     }
   });
 }
@@ -121,16 +95,16 @@ TEST(EntryNotesTest, TheNoteWaitsForTheErrorTextAndGoesWithTheNextInput) {
     s.platform.Type(s.Entry(), "2+*3");
     s.platform.PressEnter(s.Entry());
     s.platform.Advance(60);  // evaluated, but the error text is a step away
-    EXPECT_EQ(s.Description(), "");
+    EXPECT_EQ(Description(s), "");
     s.platform.Advance(60);
-    EXPECT_EQ(s.Description(), "Syntax error at character 3");
+    EXPECT_EQ(Description(s), "Syntax error at character 3");
 
     // Time alone changes nothing; a click does.
     s.platform.Advance(5000);
-    EXPECT_EQ(s.Description(), "Syntax error at character 3");
+    EXPECT_EQ(Description(s), "Syntax error at character 3");
     s.platform.Click(s.platform.Find("KeyPlus"));
-    EXPECT_EQ(s.Description(), "");
-    EXPECT_EQ(s.Tooltip(), "");
+    EXPECT_EQ(Description(s), "");
+    EXPECT_EQ(Tooltip(s), "");
 
     // An input sooner than the error text completes it first: the note shows, and that input
     // ends it at once.
@@ -138,7 +112,7 @@ TEST(EntryNotesTest, TheNoteWaitsForTheErrorTextAndGoesWithTheNextInput) {
     s.platform.PressEnter(s.Entry());
     s.platform.Press(Key("Up"));
     EXPECT_EQ(s.Display(), "Error. ");
-    EXPECT_EQ(s.Description(), "");
+    EXPECT_EQ(Description(s), "");
     EXPECT_EQ(s.Entry()->Text(), "1/0");
     EXPECT_EQ(s.Entry()->SelStart(), 1u);
   });
@@ -154,8 +128,8 @@ TEST(EntryNotesTest, TheKeysErrorsAndTheErrorTextEnteredAgainGetNoNoteAndNoEntry
       s.platform.Click(s.platform.Find(key));
     s.platform.Advance(120);
     EXPECT_EQ(s.Display(), "Error. ");
-    EXPECT_EQ(s.Description(), "");
-    EXPECT_EQ(s.Tooltip(), "");
+    EXPECT_EQ(Description(s), "");
+    EXPECT_EQ(Tooltip(s), "");
     ASSERT_EQ(s.history.Entries().size(), 2u);  // sqrt(-4) and 1/0 are calculations
 
     s.Enter("1/0");
@@ -165,7 +139,7 @@ TEST(EntryNotesTest, TheKeysErrorsAndTheErrorTextEnteredAgainGetNoNoteAndNoEntry
     s.platform.Advance(120);
     EXPECT_EQ(s.Display(), "Error. ");
     EXPECT_EQ(s.history.Entries().size(), 3u);
-    EXPECT_EQ(s.Description(), "");
+    EXPECT_EQ(Description(s), "");
     for (const char* typed : {"Error.", "  Error.  "}) {
       s.Enter(typed);
       EXPECT_EQ(s.history.Entries().size(), 3u) << typed;
@@ -173,7 +147,7 @@ TEST(EntryNotesTest, TheKeysErrorsAndTheErrorTextEnteredAgainGetNoNoteAndNoEntry
     // A formula that only contains the word is the user's own.
     s.Enter("Error+1");
     EXPECT_EQ(s.history.Entries().size(), 4u);
-    EXPECT_EQ(s.Description(), "Unknown name at character 1");
+    EXPECT_EQ(Description(s), "Unknown name at character 1");
   });
 }
 
@@ -183,13 +157,13 @@ TEST(EntryNotesTest, APasteOfSeveralLinesLeavesTheFieldAndSaysWhy) {
     s.platform.Paste(s.Entry(), "12\n34");
     EXPECT_EQ(s.Entry()->Text(), "7+");
     EXPECT_EQ(s.Entry()->SelStart(), 2u);
-    EXPECT_EQ(s.Description(), "Nothing pasted: the text has more than one line");
-    EXPECT_EQ(s.Tooltip(), "Nothing pasted: the text has more than one line");
+    EXPECT_EQ(Description(s), "Nothing pasted: the text has more than one line");
+    EXPECT_EQ(Tooltip(s), "Nothing pasted: the text has more than one line");
 
     // The next input ends the note; one line with its line break (a spreadsheet's cell) pastes.
     s.platform.Paste(s.Entry(), "12\r\n");
     EXPECT_EQ(s.Entry()->Text(), "7+12");
-    EXPECT_EQ(s.Description(), "");
+    EXPECT_EQ(Description(s), "");
     s.platform.PressEnter(s.Entry());
     s.platform.Advance(60);
     EXPECT_EQ(s.Display(), "19.");

@@ -4,47 +4,22 @@
 // what its key computes.
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "calculator/Calculator.h"
 #include "calculator/Face.h"
 #include "calculator/History.h"
-#include "toolkit/headless/Headless.h"
+#include "support/CalculatorSession.h"
 
 namespace juv::testing {
 namespace {
 
-struct TSession {
-  THeadlessPlatform platform;
-  THistory history;
-  TMainNetwork* network = nullptr;
-  std::unique_ptr<TCalculationTape> tape;
-
-  explicit TSession(const std::function<void(TSession&)>& session) {
-    platform.SetDriver([&] { session(*this); });
-    RunCalculator(platform, [this](TOZMainForm&, TMainNetwork& n) {
-      network = &n;
-      tape = std::make_unique<TCalculationTape>(n, history);
-    });
-    tape.reset();
-  }
-
-  // Types the formula and presses Enter; waits out the evaluation and the error text's step.
-  void Enter(const std::string& formula) {
-    TEditControl* entry = network->EntryEdit->EditControl();
-    platform.Type(entry, formula);
-    platform.PressEnter(entry);
-    platform.Advance(120);
-  }
-  std::string Display() const {
-    std::string text = network->Display->Control()->Text().str();
-    while (!text.empty() && text.back() == ' ') text.pop_back();
-    return text;
-  }
-};
+// The display as the tape records it, without its trailing blanks.
+std::string Shown(const TCalculatorSession& s) {
+  std::string text = s.Display();
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
 
 std::vector<const TLook*> RowsWithNotation() {
   std::vector<const TLook*> rows;
@@ -56,8 +31,8 @@ std::vector<const TLook*> RowsWithNotation() {
   return rows;
 }
 
-// X before the key: a result, a failure out of the key's range or domain, a fraction that x!
-// cuts, zero and a negative.
+// X before the key: a plain one, a negative (no root, no factorial), a fraction that x! cuts,
+// zero, one beyond x!'s range and one whose square is beyond the display's.
 const char* const kXs[] = {"9", "-4", "2.25", "0", "20", "100000000"};
 
 TEST(TapeTest, EveryKeyWithANotationMakesOneEntryThatReadsBack) {
@@ -66,16 +41,16 @@ TEST(TapeTest, EveryKeyWithANotationMakesOneEntryThatReadsBack) {
   for (const TLook* row : rows) {
     for (const char* x : kXs) {
       SCOPED_TRACE(std::string(row->Role) + " of " + x);
-      TSession([&](TSession& s) {
+      TCalculatorSession([&](TCalculatorSession& s) {
         s.Enter(x);
         const std::size_t before = s.history.Entries().size();
         s.platform.Click(s.platform.Find(row->Role));
         s.platform.Advance(120);
         ASSERT_EQ(s.history.Entries().size(), before + 1);
         const THistoryEntry entry = s.history.Entries().back();
-        EXPECT_EQ(entry.Result, s.Display());
+        EXPECT_EQ(entry.Result, Shown(s));
         s.Enter(entry.Left);
-        EXPECT_EQ(s.Display(), entry.Result) << "typing " << entry.Left;
+        EXPECT_EQ(Shown(s), entry.Result) << "typing " << entry.Left;
       });
     }
   }
