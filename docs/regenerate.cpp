@@ -204,17 +204,6 @@ std::string NamesTable() {
   return text;
 }
 
-// The kept settings' names, "M" and "the angle mode", joined: ", " between them and `last`
-// before the last one.
-std::string KeptSettings(std::string_view last) {
-  std::string text;
-  for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
-    if (i > 0) text += i + 1 < kSettingRows.size() ? ", " : last;
-    text += kSettingRows[i].Kept;
-  }
-  return text;
-}
-
 // A manual page's words for what is kept, as roff strings its text interpolates where a sentence
 // names them ("Keep \*[kept] in the folder"), so that the sentence is the author's and the list
 // the table's: the history and the settings (and, or), the settings alone, and the settings

@@ -327,13 +327,18 @@ constexpr TSettingRow kSettings[] = {
 
 constinit const std::span<const TSettingRow> kSettingRows = kSettings;
 
-std::string KeptThings(std::string_view conjunction) {
-  std::string things = "the history";
+std::string KeptSettings(std::string_view last) {
+  std::string text;
   for (std::size_t i = 0; i < kSettingRows.size(); ++i) {
-    things += i + 1 < kSettingRows.size() ? ", " : " " + std::string(conjunction) + " ";
-    things += kSettingRows[i].Kept;
+    if (i > 0) text += i + 1 < kSettingRows.size() ? ", " : last;
+    text += kSettingRows[i].Kept;
   }
-  return things;
+  return text;
+}
+
+std::string KeptThings(std::string_view conjunction) {
+  const std::string last = " " + std::string(conjunction) + " ";
+  return "the history" + (kSettingRows.size() > 1 ? std::string(", ") : last) + KeptSettings(last);
 }
 
 TSettingsText ParseSettings(std::string_view text) {

@@ -66,6 +66,9 @@ extern const std::span<const TSettingRow> kSettingRows;
 // What the calculator keeps, for the help texts: "the history, M and the angle mode", with "or"
 // for `conjunction` "or".
 std::string KeptThings(std::string_view conjunction = "and");
+// The settings' names alone, ", " between them and `last` before the last one: "M and the angle
+// mode" for " and ".
+std::string KeptSettings(std::string_view last);
 
 std::string EscapeField(std::string_view text);
 // False for a malformed escape; `text` is then unspecified.
