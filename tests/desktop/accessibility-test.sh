@@ -33,6 +33,15 @@ chmod 700 "$XDG_RUNTIME_DIR"
 [ "$1" = orca-session ] || unset DBUS_SESSION_BUS_ADDRESS
 unset AT_SPI_BUS_ADDRESS NO_AT_BRIDGE
 
+# The display, trailing blank dropped, once juvcalc-script has run the lines $1 ("\n" between
+# them) and waited out their delayed steps: what a screen reader should hear after the same
+# inputs in the window.
+display_after() {
+  local shown
+  shown=$(printf '%b\nwait 200\nshow\n' "$1" | "$script" | sed -n 's/^display: //p')
+  echo "${shown% }"
+}
+
 # The window maps, the keys work, and the program ends with 0 when closed.
 starts_and_works() {
   start_calc --no-state
@@ -164,8 +173,7 @@ while True:
     win=$(find_window "JUV Calc 0.94 for QVA") || fail "no window"
     accessible=$(printf 'accessible\n' | "$script")
     frame=$(sed -n 's/^accessible: frame "\([^"]*\)".*/\1/p' <<<"$accessible" | head -1)
-    result=$(printf 'type 12+5\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
-    result=${result% }
+    result=$(display_after 'type 12+5\nenter')
     # Said twice: after Enter, and after Enter again, the same result being news again.
     spoken() { grep -c "SPEECH OUTPUT: '.*$(sed 's/[.]/[.]/g' <<<"$result")'" "$work/orca.log" || true; }
     xdotool windowfocus --sync "$win"
@@ -221,8 +229,7 @@ while True:
     listen
     xdotool key "$(shortcut G)"
     expect_heard ".*$degrees" "say $degrees after G's shortcut"
-    cleared=$(printf 'click C\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
-    cleared=${cleared% }
+    cleared=$(display_after 'click C')
     listen
     xdotool key "$(shortcut C)"
     expect_heard ".*${cleared//./[.]}'" "say $cleared after C's shortcut"
@@ -268,13 +275,11 @@ while True:
 
     # Typed with a key focused, a formula computes, and its result is said: C's shortcut first clears
     # the 17 that the digits would go on.
-    result=$(printf 'click C\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
-    result=${result% }
+    result=$(display_after 'click C')
     listen
     xdotool key "$(shortcut C)"
     expect_heard ".*${result//./[.]}'" "say \"$result\" after C's shortcut typed on a key"
-    result=$(printf 'type 7*6\nenter\nwait 200\nshow\n' | "$script" | sed -n 's/^display: //p')
-    result=${result% }
+    result=$(display_after 'type 7*6\nenter')
     listen
     xdotool type --delay 50 "7*6"
     xdotool key Return
